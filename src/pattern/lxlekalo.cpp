@@ -21,7 +21,7 @@ lxLekalo::~lxLekalo()
 {
     // The scene owns the annotation once the pattern is shown; before that nobody does.
     if (annotationItem && !annotationItem->scene())
-        delete annotationItem;
+        delete annotationItem.data();
 }
 
 QIcon lxLekalo::icon()

@@ -5,6 +5,7 @@
 
 #include <QGraphicsWidget>
 #include <QIcon>
+#include <QPointer>
 #include <QVector>
 
 class QGraphicsScene;
@@ -76,5 +77,6 @@ protected:
     QString title = QStringLiteral("untitled");
     QString lekaloName = QStringLiteral("undefined");
     QString nameContext;
-    LXLekaloAnnotation *annotationItem;
+    // Guarded: once shown, the scene owns and may delete the annotation before the pattern.
+    QPointer<LXLekaloAnnotation> annotationItem;
 };
