@@ -2,6 +2,7 @@
 #include "pattern/lxlekalo.h"
 
 #include "pattern/lxlekaloannotation.h"
+#include "pattern/lxlekaloitem.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -24,6 +25,16 @@ lxLekalo::~lxLekalo()
         delete annotationItem.data();
 }
 
+QPainterPath lxLekalo::ownOutline() const
+{
+    return QPainterPath();
+}
+
+QPainterPath lxLekalo::ownThreads() const
+{
+    return QPainterPath();
+}
+
 QIcon lxLekalo::icon()
 {
     return QIcon();
@@ -43,6 +54,7 @@ void lxLekalo::addLabel(const QRectF &rect, const QString &html, qreal angle)
     auto *label = new QGraphicsTextItem(graphicsItem());
     label->setPos(rect.topLeft());
     label->setHtml(html);
+    label->setData(LXLekaloItem::LabelHtmlKey, html);
     label->setTextWidth(rect.width());
     label->setRotation(angle);
     labels.append(label);

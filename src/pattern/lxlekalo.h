@@ -5,6 +5,7 @@
 
 #include <QGraphicsWidget>
 #include <QIcon>
+#include <QPainterPath>
 #include <QPointer>
 #include <QVector>
 
@@ -33,6 +34,11 @@ public:
     virtual LXLekaloAnnotation *annotation();
     // Closes the parameter dialog if it is open (the view is closing).
     virtual void closeSettings();
+
+    // Patterns that paint their own paths instead of piece items expose them here,
+    // so exports can write them; patterns built from LXLekaloItem pieces return empty paths.
+    virtual QPainterPath ownOutline() const;
+    virtual QPainterPath ownThreads() const;
 
     void addLabel(const QRectF &rect, const QString &html, qreal angle);
     void clearLabels();
