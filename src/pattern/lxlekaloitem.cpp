@@ -24,6 +24,7 @@ QGraphicsTextItem *LXLekaloItem::newLabel(const QPointF &pos, const QString &htm
     auto *label = new QGraphicsTextItem(this);
     label->setPos(pos);
     label->setHtml(html);
+    label->setData(LabelHtmlKey, html);
     label->setTextWidth(width);
     label->setRotation(angle);   // clockwise on screen for positive angles
     labels.append(label);
