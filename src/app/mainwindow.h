@@ -69,6 +69,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    friend class TestMainWindow;   // opens test patterns through openLekalo
+
     // Runs the pattern's dialog; an accepted pattern becomes a new tab, a rejected one is
     // released later.
     void openLekalo(lxLekalo *lekalo);
