@@ -22,7 +22,7 @@ lxLekalo::~lxLekalo()
 {
     // The scene owns the annotation once the pattern is shown; before that nobody does.
     if (annotationItem && !annotationItem->scene())
-        delete annotationItem;
+        delete annotationItem.data();
 }
 
 QPainterPath lxLekalo::ownOutline() const

@@ -6,6 +6,7 @@
 #include <QGraphicsWidget>
 #include <QIcon>
 #include <QPainterPath>
+#include <QPointer>
 #include <QVector>
 
 class QGraphicsScene;
@@ -82,5 +83,6 @@ protected:
     QString title = QStringLiteral("untitled");
     QString lekaloName = QStringLiteral("undefined");
     QString nameContext;
-    LXLekaloAnnotation *annotationItem;
+    // Guarded: once shown, the scene owns and may delete the annotation before the pattern.
+    QPointer<LXLekaloAnnotation> annotationItem;
 };
