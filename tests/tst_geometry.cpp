@@ -43,6 +43,7 @@ private slots:
     void closedCurveDetection_data();
     void closedCurveDetection();
     void splineIsSmoothAtInnerKnots();
+    void longClosedCurveIsSmoothEverywhere();
     void addSplinePathAppendsCubics();
     void addSplinePathShortLists();
     void solversRefuseBadKnots();
@@ -191,6 +192,28 @@ void TestGeometry::splineIsSmoothAtInnerKnots()
         const QPointF &p = points[i];
         COMPARE_POINT(p - c2[i - 1], c1[i] - p, 1e-9);
         COMPARE_POINT(c1[i - 1] - 2 * c2[i - 1] + p, p - 2 * c1[i] + c2[i], 1e-9);
+    }
+}
+
+// A long closed curve (where the solver drops the far corner terms once they are negligible) is
+// still C2 at every knot, the closing one included.
+void TestGeometry::longClosedCurveIsSmoothEverywhere()
+{
+    const int distinct = 1500;
+    Points points;
+    for (int i = 0; i < distinct; ++i) {
+        const double a = 2 * M_PI * i / distinct;
+        points.append(QPointF(300 * std::cos(a) + 7 * std::sin(11 * a), 200 * std::sin(a)));
+    }
+    points.append(points.first());
+    Points c1, c2;
+    QVERIFY(::splineControlPoints(points, c1, c2));
+    const int segments = c1.size();
+    for (int i = 0; i < segments; ++i) {
+        const int next = (i + 1) % segments;   // the segment after the last is the first
+        const QPointF &p = points[i + 1];
+        COMPARE_POINT(p - c2[i], c1[next] - p, 1e-9);
+        COMPARE_POINT(c1[i] - 2 * c2[i] + p, p - 2 * c1[next] + c2[next], 1e-9);
     }
 }
 
