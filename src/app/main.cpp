@@ -1,11 +1,7 @@
 // Orvanta: program entry point.
-#include <QApplication>
-#include <QLabel>
+#include "app/application.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("Orvanta"));
-    placeholder.show();
-    return app.exec();
+    return runGui(argc, argv);
 }

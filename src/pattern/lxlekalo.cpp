@@ -2,6 +2,7 @@
 #include "pattern/lxlekalo.h"
 
 #include "pattern/lxlekaloannotation.h"
+#include "pattern/lxlekaloitem.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,7 +22,17 @@ lxLekalo::~lxLekalo()
 {
     // The scene owns the annotation once the pattern is shown; before that nobody does.
     if (annotationItem && !annotationItem->scene())
-        delete annotationItem;
+        delete annotationItem.data();
+}
+
+QPainterPath lxLekalo::ownOutline() const
+{
+    return QPainterPath();
+}
+
+QPainterPath lxLekalo::ownThreads() const
+{
+    return QPainterPath();
 }
 
 QIcon lxLekalo::icon()
@@ -43,6 +54,7 @@ void lxLekalo::addLabel(const QRectF &rect, const QString &html, qreal angle)
     auto *label = new QGraphicsTextItem(graphicsItem());
     label->setPos(rect.topLeft());
     label->setHtml(html);
+    label->setData(LXLekaloItem::LabelHtmlKey, html);
     label->setTextWidth(rect.width());
     label->setRotation(angle);
     labels.append(label);

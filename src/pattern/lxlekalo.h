@@ -5,6 +5,8 @@
 
 #include <QGraphicsWidget>
 #include <QIcon>
+#include <QPainterPath>
+#include <QPointer>
 #include <QVector>
 
 class QGraphicsScene;
@@ -32,6 +34,11 @@ public:
     virtual LXLekaloAnnotation *annotation();
     // Closes the parameter dialog if it is open (the view is closing).
     virtual void closeSettings();
+
+    // Patterns that paint their own paths instead of piece items expose them here,
+    // so exports can write them; patterns built from LXLekaloItem pieces return empty paths.
+    virtual QPainterPath ownOutline() const;
+    virtual QPainterPath ownThreads() const;
 
     void addLabel(const QRectF &rect, const QString &html, qreal angle);
     void clearLabels();
@@ -76,5 +83,6 @@ protected:
     QString title = QStringLiteral("untitled");
     QString lekaloName = QStringLiteral("undefined");
     QString nameContext;
-    LXLekaloAnnotation *annotationItem;
+    // Guarded: once shown, the scene owns and may delete the annotation before the pattern.
+    QPointer<LXLekaloAnnotation> annotationItem;
 };

@@ -21,6 +21,8 @@ class LXLekaloItem : public QGraphicsItem
 {
 public:
     enum { Type = QGraphicsItem::UserType + 2 };
+    // Item data key under which every label keeps the html it was made from.
+    enum { LabelHtmlKey = 0x4c48 };
 
     explicit LXLekaloItem(QGraphicsItem *parent = nullptr);
     ~LXLekaloItem() override;

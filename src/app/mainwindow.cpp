@@ -1,0 +1,296 @@
+// Orvanta: the main window: model menus, pattern tabs, language, help.
+#include "app/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/aboutprogramm.h"
+#include "app/urlopener.h"
+#include "pattern/lxlekalo.h"
+#include "view/lxtabwidget.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+{
+    ui->setupUi(this);
+    setWindowState(Qt::WindowMaximized);
+    createActions();
+
+    actionShow_options->setEnabled(false);
+    actionPrint->setEnabled(false);
+
+    connect(actionPrint, &QAction::triggered, this, &MainWindow::on_actionPrint_triggered);
+    connect(actionAbout, &QAction::triggered, this, &MainWindow::on_actionAbout_triggered);
+    connect(actionShow_Help, &QAction::triggered, this, &MainWindow::on_btnshowHelp);
+    connect(actionShow_options, &QAction::triggered, ui->tabWidget, &lxTabWidget::on_showSettings_clicked);
+    connect(ui->tabWidget, &QTabWidget::tabCloseRequested, this, &MainWindow::on_lekaloTab_closed);
+
+    // These models stay in the program but are not offered (the form already hides the men's trousers).
+    ui->act_MediumBell->setVisible(false);
+    ui->act_SmallBell->setVisible(false);
+
+    // The form's placeholder tab: the tab area starts empty.
+    if (QWidget *placeholder = ui->tabWidget->currentWidget()) {
+        ui->tabWidget->removeTab(ui->tabWidget->currentIndex());
+        delete placeholder;
+    }
+
+    changeLanguage(Russian);
+    loadResourceScripts();
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+lxTabWidget *MainWindow::tabWidget() const
+{
+    return ui->tabWidget;
+}
+
+void MainWindow::createActions()
+{
+    // Both pattern commands sit directly on the menu bar, after the model menu.
+    actionShow_options = new QAction(this);
+    actionShow_options->setObjectName(QStringLiteral("actionShow_options"));
+    actionPrint = new QAction(this);
+    actionPrint->setObjectName(QStringLiteral("actionPrint"));
+    menuBar()->addAction(actionShow_options);
+    menuBar()->addAction(actionPrint);
+
+    actRusLanguage = new QAction(this);
+    actRusLanguage->setObjectName(QStringLiteral("actRusLanguage"));
+    actEngLanguage = new QAction(this);
+    actEngLanguage->setObjectName(QStringLiteral("actEngLanguage"));
+    languageMenu = new QMenu(this);
+    languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    languageMenu->addAction(actEngLanguage);
+    languageMenu->addAction(actRusLanguage);
+    menuBar()->addMenu(languageMenu);
+    connect(actEngLanguage, &QAction::triggered, this, &MainWindow::changeLanguageEN);
+    connect(actRusLanguage, &QAction::triggered, this, &MainWindow::changeLanguageRU);
+
+    actionShow_Help = new QAction(this);
+    actionShow_Help->setObjectName(QStringLiteral("actionShow_Help"));
+    actionAbout = new QAction(this);
+    actionAbout->setObjectName(QStringLiteral("actionAbout"));
+    helpMenu = new QMenu(this);
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    helpMenu->addAction(actionShow_Help);
+    helpMenu->addSeparator();
+    helpMenu->addAction(actionAbout);
+    menuBar()->addMenu(helpMenu);
+}
+
+void MainWindow::retranslateActions()
+{
+    setWindowTitle(tr("Орванта"));
+    actionShow_options->setText(tr("Options"));
+    actionShow_options->setToolTip(tr("Options tooltip"));
+    actionPrint->setText(tr("Print"));
+    actionPrint->setToolTip(tr("Print tooltip"));
+    languageMenu->setTitle(tr("Select Language"));
+    languageMenu->setToolTip(tr("Select Language tooltip"));
+    actEngLanguage->setText(tr("English"));
+    actEngLanguage->setToolTip(tr("Eng switch tooltip"));
+    actRusLanguage->setText(tr("Russian"));
+    actRusLanguage->setToolTip(tr("Rus switch tooltip"));
+    helpMenu->setTitle(tr("Help"));
+    helpMenu->setToolTip(tr("Help tooltip"));
+    actionShow_Help->setText(tr("Show Help"));
+    actionShow_Help->setToolTip(tr("Show help tooltip"));
+    actionAbout->setText(tr("About"));
+    actionAbout->setToolTip(tr("About tooltip"));
+}
+
+void MainWindow::changeLanguageEN()
+{
+    changeLanguage(English);
+}
+
+void MainWindow::changeLanguageRU()
+{
+    changeLanguage(Russian);
+}
+
+void MainWindow::changeLanguage(MainWindow::Language language)
+{
+    QCoreApplication::removeTranslator(&appTranslator);
+    QCoreApplication::removeTranslator(&qtTranslator);
+    QCoreApplication::removeTranslator(&qtHelpTranslator);
+
+    // A failed load leaves its translator empty (load discards the old catalogue first):
+    // the source texts show.
+    if (language == English) {
+        (void)appTranslator.load(QStringLiteral(":/translations/velmora_en.qm"));
+        QCoreApplication::installTranslator(&appTranslator);
+    } else {
+        (void)qtTranslator.load(QStringLiteral(":/translations/qt_ru.qm"));
+        (void)qtHelpTranslator.load(QStringLiteral(":/translations/qt_help_ru.qm"));
+        (void)appTranslator.load(QStringLiteral(":/translations/velmora_ru.qm"));
+        QCoreApplication::installTranslator(&qtTranslator);
+        QCoreApplication::installTranslator(&qtHelpTranslator);
+        QCoreApplication::installTranslator(&appTranslator);
+    }
+
+    ui->retranslateUi(this);
+    retranslateActions();
+    emit retranslateSignal();
+
+    // The help command reads the language from the default locale.
+    QLocale::setDefault(QLocale(language == English ? QLocale::English : QLocale::Russian,
+                                QLocale::AnyTerritory));
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    // Installing a translator elsewhere (another window, a test) retitles this one too.
+    if (event->type() == QEvent::LanguageChange && actionAbout) {
+        ui->retranslateUi(this);
+        retranslateActions();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::loadResourceScripts()
+{
+    const QDir dir(QStringLiteral(":/LUALekals"));
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::AllDirs | QDir::NoDotAndDotDot,
+        QDir::DirsFirst);
+    for (const QFileInfo &entry : entries) {
+        if (!entry.isFile() || entry.suffix().toUpper() != QLatin1String("LUA"))
+            continue;
+        QFile file(entry.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        addLekaloScript(file.readAll());
+    }
+}
+
+void MainWindow::addLekaloScript(const QByteArray &script)
+{
+    Q_UNUSED(script);
+}
+
+void MainWindow::openLekalo(lxLekalo *lekalo)
+{
+    if (!lekalo)
+        return;
+    if (lekalo->showSettings(this) == 1) {
+        ui->tabWidget->addLekalo(lekalo);
+        actionShow_options->setEnabled(true);
+        actionPrint->setEnabled(true);
+    } else {
+        lekalo->deleteLater();
+    }
+}
+
+void MainWindow::on_actLUA_triggered(const QString &name, const QByteArray *script)
+{
+    Q_UNUSED(name);
+    Q_UNUSED(script);
+}
+
+void MainWindow::on_actionPrint_triggered()
+{
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    aboutProgramm about(this);
+    about.exec();
+}
+
+QString MainWindow::helpFilePath()
+{
+    return helpFilePath(QCoreApplication::applicationDirPath(),
+                        QLocale().language() == QLocale::English);
+}
+
+QString MainWindow::helpFilePath(const QString &appDir, bool english)
+{
+    const QString page = (english ? QStringLiteral("en") : QStringLiteral("ru"))
+                         + QStringLiteral("/help-index.html");
+    const QString beside = appDir + QStringLiteral("/help/") + page;
+#ifdef ORVANTA_INSTALLED_HELP
+    // An installed program keeps its help in the data folder (e.g. ../share/orvanta/help).
+    if (!QFileInfo::exists(beside)) {
+        const QString installed = QDir::cleanPath(appDir + QLatin1Char('/')
+                                                  + QStringLiteral(ORVANTA_INSTALLED_HELP)
+                                                  + QLatin1Char('/') + page);
+        if (QFileInfo::exists(installed))
+            return installed;
+    }
+#endif
+    // Not checked further: the desktop reports a missing file itself.
+    return beside;
+}
+
+void MainWindow::showHelp(const QString &topic)
+{
+    Q_UNUSED(topic);   // every topic opens the index page
+    urlopener::open(QUrl::fromLocalFile(helpFilePath()));
+    if (QWidget *active = QApplication::activeWindow())
+        active->raise();
+}
+
+void MainWindow::showHelp()
+{
+    showHelp(QString());
+}
+
+void MainWindow::on_btnshowHelp()
+{
+    showHelp(QString());
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1 || event->key() == Qt::Key_Help) {
+        showHelp(QString());
+        event->accept();
+        return;
+    }
+    QMainWindow::keyReleaseEvent(event);
+}
+
+void MainWindow::on_lekaloTab_closed(int index)
+{
+    Q_UNUSED(index);
+    // The closing tab is still counted: fewer than two means it was the last one.
+    if (ui->tabWidget->count() < 2) {
+        actionShow_options->setEnabled(false);
+        actionPrint->setEnabled(false);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    ui->tabWidget->close();
+    event->accept();
+}
+
+void MainWindow::on_act_Skirt_half_triggered() {}
+void MainWindow::on_act_Skirt_sun_triggered() {}
+void MainWindow::on_act_Skirt_kolokol_triggered() {}
+void MainWindow::on_act_MediumBell_triggered() {}
+void MainWindow::on_act_SmallBell_triggered() {}
+void MainWindow::on_action_simpleskirt_triggered() {}
+void MainWindow::on_actionTrikotaz_triggered() {}
+void MainWindow::on_action_Platye_triggered() {}
+void MainWindow::on_vtrukav_triggered() {}
+void MainWindow::on_action_triRukav_triggered() {}
+void MainWindow::on_action_Bruki_triggered() {}
+void MainWindow::on_action_manBruki_triggered() {}
