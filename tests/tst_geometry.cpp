@@ -436,7 +436,7 @@ void TestGeometry::intersectCircles()
     QFETCH(double, tolerance);
 
     QPointF p(7, 7), q(7, 7);
-    QCOMPARE(::intersectCircles(c1, float(r1), c2, float(r2), p, q), found);
+    QCOMPARE(::intersectCircles(c1, r1, c2, r2, p, q), found);
     COMPARE_POINT(p, first, tolerance);
     COMPARE_POINT(q, second, tolerance);
     if (QByteArray(QTest::currentDataTag()) == "single precision distance")
@@ -469,9 +469,9 @@ void TestGeometry::midNormalPoint()
     QFETCH(double, d);
     QFETCH(QPointF, expected);
 
-    COMPARE_POINT(::midNormalPoint(segment, float(d)), expected, 1e-6);
+    COMPARE_POINT(::midNormalPoint(segment, d), expected, 1e-6);
     if (QByteArray(QTest::currentDataTag()) == "single precision distance")
-        QCOMPARE(::midNormalPoint(segment, float(d)).y(), expected.y());
+        QCOMPARE(::midNormalPoint(segment, d).y(), expected.y());
 }
 
 // Numbers at the far end of double never crash a helper or put NaN into a path.
@@ -491,7 +491,13 @@ void TestGeometry::extremeInputsStayFinite()
     QVERIFY(finite(p) && finite(q));
     QVERIFY(!::intersectCircles(QPointF(0, 0), 3e38f, QPointF(1, 0), 3e38f, p, q));
     QVERIFY(finite(p) && finite(q));
-    QVERIFY(!::intersectCircles(QPointF(0, 0), std::numeric_limits<float>::infinity(), QPointF(1, 0), 1, p, q));
+    QVERIFY(!::intersectCircles(QPointF(0, 0), 1e39, QPointF(1, 0), 1e39, p, q));   // beyond float
+    QVERIFY(finite(p) && finite(q));
+
+    // Distances beyond single precision saturate: the point is far away but a number. An upward
+    // segment with d < 0 turns to angle 0, where sin is exactly 0.
+    QVERIFY(finite(::midNormalPoint(QLineF(0, 0, 0, -10), -1e39)));
+    QVERIFY(finite(::midNormalPoint(QLineF(-big, -big, big, big), 1e39)));
 
     QPointF found;
     QVERIFY(!splinePointAtX(huge, 1.0, found));
