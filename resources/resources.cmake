@@ -11,6 +11,32 @@ if(picture_files)
                    FILES ${picture_files})
 endif()
 
+# Pictures drawn as SVG (same folders) are rendered at build time by a small tool, at the
+# SVG's own size, and embedded under the PNG name: tools/Icons/tools/skirt_sun.svg is
+# ":/tools/Icons/tools/skirt_sun.png".
+add_executable(orvanta_svg2png ${res_dir}/svg2png.cpp)
+target_link_libraries(orvanta_svg2png PRIVATE Qt6::Gui Qt6::Svg)
+set(svg_out ${CMAKE_CURRENT_BINARY_DIR}/pictures)
+file(GLOB_RECURSE svg_pictures CONFIGURE_DEPENDS RELATIVE ${res_dir}
+     ${res_dir}/tools/*.svg ${res_dir}/programmicons/*.svg ${res_dir}/about/*.svg)
+set(rendered_pictures)
+foreach(rel IN LISTS svg_pictures)
+  string(REGEX REPLACE "\\.svg$" ".png" png ${svg_out}/${rel})
+  get_filename_component(png_dir ${png} DIRECTORY)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
+    COMMAND orvanta_svg2png ${res_dir}/${rel} ${png}
+    DEPENDS ${res_dir}/${rel} orvanta_svg2png
+    COMMENT "Rendering ${rel}"
+    VERBATIM)
+  list(APPEND rendered_pictures ${png})
+endforeach()
+if(rendered_pictures)
+  set_source_files_properties(${rendered_pictures} PROPERTIES GENERATED TRUE)
+  qt_add_resources(orvanta_core "drawn_pictures" PREFIX "/" BASE ${svg_out}
+                   FILES ${rendered_pictures})
+endif()
+
 # Translation catalogues: each subsystem keeps its own sources
 # (translations/<subsystem>_ru.ts, _en.ts); lrelease merges them into one catalogue per language.
 find_program(LRELEASE lrelease HINTS /usr/lib/qt6/bin ${Qt6_DIR}/../../../bin REQUIRED)

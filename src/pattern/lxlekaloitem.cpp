@@ -38,15 +38,16 @@ void LXLekaloItem::addLabel(const QRectF &rect, const QString &html, qreal angle
 
 void LXLekaloItem::addMemo(const QLineF &line, const QString &html)
 {
-    // QLineF::angle() is counter-clockwise positive on screen, item rotation clockwise:
-    // rotating by it turns a horizontal left-to-right line's text so that a line drawn
-    // downwards reads upwards from its lower end.
+    // The line's angle is counter-clockwise positive on screen and is applied as the item's
+    // clockwise rotation: a left-to-right line's text runs on to the right from p2, a line
+    // drawn downwards gets its text running upwards from its lower end.
     newLabel(line.p2(), html, line.length(), line.angle());
 }
 
 void LXLekaloItem::addLongThread(const QLineF &line, const QString &html)
 {
     addMemo(line, html);
+    prepareGeometryChange();   // the grain line widens the bounding rectangle
     threads.moveTo(line.p1());
     threads.lineTo(line.p2());
 }
@@ -100,8 +101,14 @@ QRectF LXLekaloItem::pieceSceneRect() const
 
 QString LXLekaloItem::pointInfoText(const LekaloPoint &point)
 {
-    // Halves round upward: 12.5 -> 13, -7.5 -> -7.
-    const auto roundUp = [](double v) { return QString::number(static_cast<long long>(std::floor(v + 0.5))); };
+    // Halves round upward: 12.5 -> 13, -7.5 -> -7. floor(v + 0.5) would misround
+    // 0.49999999999999994, and v - floor(v) is exact.
+    const auto roundUp = [](double v) {
+        double r = std::floor(v);
+        if (v - r >= 0.5)
+            r += 1;
+        return QString::number(r + 0.0, 'f', 0);   // + 0.0 turns -0 into 0
+    };
     return QStringLiteral("%1 (%2;%3)").arg(point.name, roundUp(point.x), roundUp(point.y));
 }
 
@@ -109,9 +116,11 @@ void LXLekaloItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QW
 {
     painter->save();
 
+    // The caller's pen, 2 mm wide; outlines are never filled.
     QPen outlinePen = painter->pen();
     outlinePen.setWidthF(2);
     painter->setPen(outlinePen);
+    painter->setBrush(Qt::NoBrush);
     painter->drawPath(outline);
 
     QPen threadPen(Qt::black, 0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
@@ -128,8 +137,11 @@ void LXLekaloItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QW
             continue;
         const QPointF first = line.path.elementAt(0);
         const QPointF last = line.path.elementAt(line.path.elementCount() - 1);
-        const QRectF box(first.x(), first.y(), last.x() - first.x(), 20);
-        painter->drawText(box, Qt::AlignCenter, line.name);
+        // Centred in the 20 mm band below the line between its ends. Normalised so that a
+        // line drawn right to left keeps its name, and never clipped, so that a name wider
+        // than its line (or on a vertical line) stays readable.
+        const QRectF box = QRectF(first.x(), first.y(), last.x() - first.x(), 20).normalized();
+        painter->drawText(box, Qt::AlignCenter | Qt::TextDontClip, line.name);
     }
 
     painter->restore();
