@@ -341,6 +341,39 @@ private slots:
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(MainWindow::helpFilePath())});
     }
 
+    void helpFolder_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("beside the executable") << QStringList{"bin/help/ru/help-index.html"} << false
+                                               << "bin/help/ru/help-index.html";
+        QTest::newRow("installed data folder")
+            << QStringList{"share/orvanta/help/en/help-index.html"} << true
+            << "share/orvanta/help/en/help-index.html";
+        QTest::newRow("both: beside wins")
+            << QStringList{"bin/help/ru/help-index.html", "share/orvanta/help/ru/help-index.html"}
+            << false << "bin/help/ru/help-index.html";
+        QTest::newRow("neither: beside, unchecked") << QStringList{} << true << "bin/help/en/help-index.html";
+        QTest::newRow("other language only installed")
+            << QStringList{"share/orvanta/help/ru/help-index.html"} << true << "bin/help/en/help-index.html";
+    }
+    void helpFolder()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(bool, english);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QDir(root.path()).mkpath("bin");
+        for (const QString &rel : present) {
+            QVERIFY(QDir(root.path()).mkpath(QFileInfo(rel).path()));
+            QFile f(root.filePath(rel));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(MainWindow::helpFilePath(root.filePath("bin"), english), root.filePath(expected));
+    }
+
     void aboutBox()
     {
         MainWindow w;

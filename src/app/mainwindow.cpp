@@ -216,10 +216,27 @@ void MainWindow::on_actionAbout_triggered()
 
 QString MainWindow::helpFilePath()
 {
-    const QString folder = QLocale().language() == QLocale::English ? QStringLiteral("en")
-                                                                     : QStringLiteral("ru");
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/help/") + folder
-           + QStringLiteral("/help-index.html");
+    return helpFilePath(QCoreApplication::applicationDirPath(),
+                        QLocale().language() == QLocale::English);
+}
+
+QString MainWindow::helpFilePath(const QString &appDir, bool english)
+{
+    const QString page = (english ? QStringLiteral("en") : QStringLiteral("ru"))
+                         + QStringLiteral("/help-index.html");
+    const QString beside = appDir + QStringLiteral("/help/") + page;
+#ifdef ORVANTA_INSTALLED_HELP
+    // An installed program keeps its help in the data folder (e.g. ../share/orvanta/help).
+    if (!QFileInfo::exists(beside)) {
+        const QString installed = QDir::cleanPath(appDir + QLatin1Char('/')
+                                                  + QStringLiteral(ORVANTA_INSTALLED_HELP)
+                                                  + QLatin1Char('/') + page);
+        if (QFileInfo::exists(installed))
+            return installed;
+    }
+#endif
+    // Not checked further: the desktop reports a missing file itself.
+    return beside;
 }
 
 void MainWindow::showHelp(const QString &topic)

@@ -27,6 +27,9 @@ public:
     lxTabWidget *tabWidget() const;
     // The help page for the default locale's language: <application dir>/help/{ru,en}/help-index.html.
     static QString helpFilePath();
+    // The same for a given application folder: beside the executable, or for an installed
+    // program its data folder when only that one has the page.
+    static QString helpFilePath(const QString &appDir, bool english);
 
     // Handlers connected explicitly with function-pointer connects. They are plain members,
     // not slots, so that automatic connection by object name does not look for objects

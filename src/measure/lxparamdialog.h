@@ -1,0 +1,147 @@
+// Orvanta: the behaviour every parameter dialog shares (presets panel wiring, validation,
+// the load/read cycle). A garment dialog adds only its form, its fields and its record.
+#pragma once
+
+#include "measure/measure_c.h"
+#include "measure/standartsizes.h"
+
+#include <QDialog>
+#include <QScopedValueRollback>
+
+class QDialogButtonBox;
+
+// How a garment dialog derives from it (record lxskirt_settings_c with its PresetConversion,
+// see measure_c.h; the form has a promoted standartSizes "presets" and a "buttonBox"):
+//
+//   class StraightSkirt : public lxMeasureDialog<lxskirt_settings_c>
+//   {
+//       Q_OBJECT
+//   public:
+//       explicit StraightSkirt(QWidget *parent = nullptr)
+//           : lxMeasureDialog(parent), ui(new Ui::StraightSkirt)
+//       {
+//           ui->setupUi(this);
+//           connectParams(ui->presets, ui->buttonBox);
+//       }
+//       lxskirt_settings_c readSettings() const override
+//       {
+//           lxskirt_settings_c r;
+//           r.halfWaist = ui->Ct->value() * 10;   // the form shows centimetres
+//           ...
+//           return r;
+//       }
+//   protected:
+//       void setFields(const lxskirt_settings_c &r) override
+//       {
+//           ui->Ct->setValue(r.halfWaist / 10);
+//           ...
+//       }
+//       void retranslate() override { ui->retranslateUi(this); }
+//   };
+//
+// The pattern then calls dialog->execSettings(settings) and reads dialog->presets() for the
+// size name and the annotation check box. The warning on a wrong value is translated in the
+// dialog's own context (its class name): "Wrong parameters" / "Entered wrong parameters".
+
+// The part that signals and slots need; lxMeasureDialog adds the record type.
+class lxParamDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit lxParamDialog(QWidget *parent = nullptr);
+
+    standartSizes *presets() const { return panel; }
+
+signals:
+    // The user changed a value (never sent for values the program loads).
+    void measParamsChanged();
+
+public slots:
+    // Stores the dialog's values as the user preset name (the panel asked for it).
+    void measureSave(const QString &name);
+    // Loads the panel's record of preset index.
+    void measureChanged(int index);
+    // OK: accepts when every field is valid; otherwise every invalid field turns red and a
+    // warning keeps the dialog open.
+    void accepting();
+    // Connects valueChanged of every spin box of the dialog (again) to paramsChanged; for
+    // dialogs that create their fields later. Connecting twice has no effect.
+    void connectSpinBoxes();
+
+protected slots:
+    void paramsChanged();
+
+protected:
+    // Call once after setupUi: wires the button box, every spin box and the presets panel.
+    void connectParams(standartSizes *presets, QDialogButtonBox *buttonBox);
+    // Checks the fields; the default checks every ExDblSpinBox of the dialog (all of them,
+    // so that every invalid one turns red).
+    virtual bool checkFields();
+    // The context of the warning's texts; the default is the dialog's class name.
+    virtual const char *translationContext() const;
+    virtual void loadPreset(int index) = 0;
+    virtual void savePreset(const QString &name) = 0;
+    // Called on a change of language; a dialog retranslates its form here.
+    virtual void retranslate() {}
+    void changeEvent(QEvent *event) override;
+
+    // True while values are set by the program (loading); edits then are not the user's.
+    bool isLoading() const { return loading || !updatesEnabled(); }
+    bool loading = false;
+
+private:
+    standartSizes *panel = nullptr;
+};
+
+// R is the dialog's parameter record: measure_c itself or a garment record with its
+// PresetConversion.
+template <class R>
+class lxMeasureDialog : public lxParamDialog
+{
+public:
+    using Record = R;
+    using lxParamDialog::lxParamDialog;
+
+    // Shows record, runs the dialog modally and on acceptance replaces record with the
+    // dialog's values. Returns the dialog result (1 accepted, 0 rejected).
+    int execSettings(R &record)
+    {
+        loadSettings(record);
+        const int result = exec();
+        if (result == QDialog::Accepted)
+            record = readSettings();
+        return result;
+    }
+
+    // Shows record in the fields without counting it as an edit.
+    void loadSettings(const R &record)
+    {
+        QScopedValueRollback<bool> guard(loading, true);
+        setUpdatesEnabled(false);
+        setFields(record);
+        setUpdatesEnabled(true);
+    }
+    void on_measureReset(R *record)
+    {
+        if (record)
+            loadSettings(*record);
+    }
+
+    // A record built from the fields (millimetres).
+    virtual R readSettings() const = 0;
+
+protected:
+    // Sets every field from record (the fields show centimetres: value / 10).
+    virtual void setFields(const R &record) = 0;
+
+    void loadPreset(int index) override
+    {
+        if (presets())
+            loadSettings(presets()->template measureAs<R>(index));
+    }
+    void savePreset(const QString &name) override
+    {
+        if (presets())
+            presets()->save(name, readSettings());
+    }
+};

@@ -1,0 +1,230 @@
+// Orvanta: the presets panel every parameter dialog embeds.
+#include "measure/standartsizes.h"
+
+#include "ui_standartsizes.h"
+
+#include <QEvent>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScopedValueRollback>
+
+standartSizes::standartSizes(QWidget *parent)
+    : QWidget(parent), ui(new Ui::standartSizes), store(SizeStore::instance())
+{
+    ui->setupUi(this);
+    // Filling the heights selects the first one, which sets the store's height and fills
+    // the size list through the height change.
+    ui->cbHeight->addItems(store.heights());
+    ui->cbSize->setCurrentIndex(0);
+    previousIndex = ui->cbSize->currentIndex();
+    currentName = entryName(previousIndex);
+    ui->pbDelete->setEnabled(false);
+}
+
+standartSizes::~standartSizes()
+{
+    delete ui;
+}
+
+int standartSizes::currentIndex() const
+{
+    return ui->cbSize->currentIndex();
+}
+
+QString standartSizes::entryName(int index) const
+{
+    return ui->cbSize->itemData(index).toString();
+}
+
+measure_c standartSizes::measure(int index) const
+{
+    const measure_c *r = store.record(entryName(index));
+    return r ? *r : measure_c();
+}
+
+measure_c standartSizes::saveBase(const QString &name, bool fromTarget) const
+{
+    if (!fromTarget)
+        return measure(previousIndex);
+    const measure_c *target = store.record(name);
+    return target ? *target : measure_c();
+}
+
+void standartSizes::save(const QString &name, const measure_c &record)
+{
+    store.saveUserPreset(name, record);
+    modified = false;
+}
+
+QString standartSizes::sizeName() const
+{
+    return ui->cbSize->currentText();
+}
+
+bool standartSizes::isAnnotationChecked() const
+{
+    return ui->cbAnnotation->isChecked();
+}
+
+void standartSizes::fillSizes()
+{
+    ui->cbSize->clear();
+    const SizeStore::SizeMap sizes = store.sizes();
+    for (auto it = sizes.keyBegin(); it != sizes.keyEnd(); ++it)
+        ui->cbSize->addItem(*it, *it);
+    for (const QString &name : store.userPresetNames()) {
+        if (!sizes.contains(name))
+            ui->cbSize->addItem(name, name);
+    }
+}
+
+void standartSizes::on_cbHeight_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    askSaveModified();
+    {
+        QScopedValueRollback<bool> guard(refilling, true);
+        store.setHeight(ui->cbHeight->itemText(index));
+        fillSizes();
+        reset();
+        // The refill selected another entry: that is the one a later edit marks and a later
+        // change of entry unmarks or offers to save.
+        previousIndex = ui->cbSize->currentIndex();
+        currentName = entryName(previousIndex);
+        ui->pbDelete->setEnabled(store.userRecord(currentName) && !store.standardRecord(currentName));
+    }
+}
+
+void standartSizes::on_cbSize_currentIndexChanged(int index)
+{
+    if (refilling)
+        return;
+    selectionChanged(index);
+}
+
+void standartSizes::selectionChanged(int index)
+{
+    {
+        QScopedValueRollback<bool> guard(refilling, true);
+        askSaveModified();
+        if (previousIndex >= 0 && previousIndex < ui->cbSize->count())
+            ui->cbSize->setItemText(previousIndex, entryName(previousIndex));
+    }
+    const QString name = entryName(index);
+    ui->pbDelete->setEnabled(store.userRecord(name) && !store.standardRecord(name));
+    modified = false;
+    emit measureChanged(index);
+    previousIndex = index;
+    currentName = name;
+}
+
+void standartSizes::userParamsChanged()
+{
+    const int index = ui->cbSize->currentIndex();
+    if (modified || index < 0)
+        return;
+    const QString name = entryName(index);
+    ui->cbSize->setItemText(index, QLatin1Char('*') + name);
+    modified = true;
+    if (measure_c *r = store.record(name))
+        r->modified = true;
+}
+
+void standartSizes::reset()
+{
+    const int index = ui->cbSize->currentIndex();
+    if (index >= 0)
+        ui->cbSize->setItemText(index, entryName(index));
+    modified = false;
+    emit measureReset();
+    emit measureChanged(index);
+}
+
+void standartSizes::on_pbReset_clicked(bool)
+{
+    reset();
+}
+
+bool standartSizes::askPresetName(QString &name)
+{
+    bool ok = false;
+    const QString entered = QInputDialog::getText(this, tr("Save preset"), tr("Preset name:"),
+                                                  QLineEdit::Normal, name, &ok);
+    if (!ok || entered.isEmpty())
+        return true;
+    if (store.isStandardName(entered)) {
+        QMessageBox::warning(this, tr("Orvanta"), tr("System preset can't be changed"));
+        return false;
+    }
+    // The settings store would read "/" and "\" as group separators and give the preset back
+    // under another name, or not at all.
+    if (!SizeStore::isStorableName(entered)) {
+        QMessageBox::warning(this, tr("Orvanta"), tr("Preset name can't contain \"/\" or \"\\\""));
+        return false;
+    }
+    emit measureSave(entered);
+    modified = false;
+    name = entered;
+    if (ui->cbSize->findData(entered) < 0)
+        ui->cbSize->addItem(entered, entered);
+    return true;
+}
+
+void standartSizes::askSaveModified()
+{
+    if (!modified)
+        return;
+    QMessageBox box(this);
+    box.setWindowTitle(tr("Orvanta"));
+    box.setText(tr("Current param was modified"));
+    box.setInformativeText(tr("Do you want to save your changes?"));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    // A refused name asks again: the user leaves only by saving or by cancelling the name.
+    QString name = entryName(previousIndex);
+    while (!askPresetName(name)) {
+    }
+}
+
+void standartSizes::on_pbSave_clicked(bool)
+{
+    QString name = entryName(ui->cbSize->currentIndex());
+    if (!askPresetName(name) || modified)
+        return; // refused, or cancelled while edited: the entry keeps its mark
+    const int index = ui->cbSize->findData(name);
+    if (index < 0)
+        return;
+    ui->cbSize->setItemText(index, name);
+    ui->cbSize->setCurrentIndex(index);
+}
+
+void standartSizes::on_pbDelete_clicked(bool)
+{
+    if (QMessageBox::question(this, tr("Remove preset"), tr("Remove current preset?"),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    const int index = ui->cbSize->currentIndex();
+    const QString name = entryName(index);
+    if (name.isEmpty() || !store.userRecord(name) || store.standardRecord(name))
+        return;
+    store.removeUserPreset(name);
+    // The entry and its edits are gone: nothing is left to unmark or to offer for saving.
+    modified = false;
+    previousIndex = -1;
+    {
+        QScopedValueRollback<bool> guard(refilling, true);
+        ui->cbSize->removeItem(index);
+    }
+    selectionChanged(ui->cbSize->currentIndex());
+}
+
+void standartSizes::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}

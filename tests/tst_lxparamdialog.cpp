@@ -1,0 +1,220 @@
+// Tests of the behaviour every parameter dialog inherits, on a small dialog built for the test.
+#include "measure/sizestore.h"
+#include "support/modal.h"
+#include "support/probedialog.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+using testsupport::ProbeDialog;
+using testsupport::probe_c;
+
+namespace {
+const QString red = QStringLiteral("background-color: rgb(255, 0, 0);");
+
+// Marks every text of one context, so a test sees which context a text was looked up in.
+class MarkingTranslator : public QTranslator
+{
+public:
+    explicit MarkingTranslator(const char *context) : context(context) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *ctx, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(ctx, context) != 0)
+            return QString();
+        return QStringLiteral("[%1] %2").arg(QLatin1String(ctx), QString::fromUtf8(source));
+    }
+
+private:
+    const char *context;
+};
+
+void pressOk(ProbeDialog *dialog)
+{
+    dialog->buttonBox->button(QDialogButtonBox::Ok)->click();
+}
+} // namespace
+
+class TestLxParamDialog : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir settingsDir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(settingsDir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    }
+    void init()
+    {
+        QSettings s(QStringLiteral("Marnoq"), QStringLiteral("Orvanta"));
+        s.remove("measure");
+        s.sync();
+        SizeStore::instance().loadUserPresets();
+    }
+    void cleanup()
+    {
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    // A new dialog shows the first entry of the first height: 146/40 has Ct 304, Du_skirt 500.
+    void startsFromTheFirstPreset()
+    {
+        ProbeDialog dialog;
+        QCOMPARE(dialog.waist->value(), 30.4);
+        QCOMPARE(dialog.length->value(), 50.0);
+        QVERIFY(!dialog.presets()->isModified());
+        QCOMPARE(dialog.presets(), dialog.panel);
+    }
+
+    void acceptedDialogReplacesTheRecord()
+    {
+        ProbeDialog dialog;
+        probe_c record;
+        record.waist = 355;
+        record.length = 600;
+        record.Dn = 770; // inherited fields are not the dialog's: the result is a new record
+        testsupport::onModal<ProbeDialog>([](ProbeDialog *d) {
+            QCOMPARE(d->waist->value(), 35.5);
+            QCOMPARE(d->length->value(), 60.0);
+            d->length->setValue(45.5);
+            pressOk(d);
+        });
+        QCOMPARE(dialog.execSettings(record), 1);
+        QCOMPARE(record.waist, 355.0);
+        QCOMPARE(record.length, 455.0);
+        QCOMPARE(record.Dn, 0.0);
+    }
+
+    void rejectedDialogKeepsTheRecord()
+    {
+        ProbeDialog dialog;
+        probe_c record;
+        record.waist = 355;
+        record.length = 600;
+        testsupport::onModal<ProbeDialog>([](ProbeDialog *d) {
+            d->waist->setValue(1);
+            d->buttonBox->button(QDialogButtonBox::Cancel)->click();
+        });
+        QCOMPARE(dialog.execSettings(record), 0);
+        QCOMPARE(record.waist, 355.0);
+    }
+
+    // OK with a field not greater than 0 keeps the dialog open, shows the warning in the
+    // dialog's own context, and colours every wrong field.
+    void wrongValuesRefuseOk_data()
+    {
+        QTest::addColumn<bool>("translated");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("untranslated") << false << "Wrong parameters" << "Entered wrong parameters";
+        QTest::newRow("own context") << true << "[testsupport::ProbeDialog] Wrong parameters"
+                                     << "[testsupport::ProbeDialog] Entered wrong parameters";
+    }
+    void wrongValuesRefuseOk()
+    {
+        QFETCH(bool, translated);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        MarkingTranslator marker("testsupport::ProbeDialog"); // the class name
+        if (translated)
+            QCoreApplication::installTranslator(&marker);
+
+        ProbeDialog dialog;
+        probe_c record;
+        record.waist = 0;
+        record.length = 0;
+        auto seen = std::make_shared<testsupport::MessageBoxSeen>();
+        auto stillOpen = std::make_shared<bool>(false);
+        auto bothRed = std::make_shared<bool>(false);
+        testsupport::onModal<ProbeDialog>([seen, stillOpen, bothRed](ProbeDialog *d) {
+            testsupport::onModal<QMessageBox>([seen, stillOpen, bothRed, d](QMessageBox *box) {
+                seen->seen = true;
+                seen->title = box->windowTitle();
+                seen->text = box->text();
+                *bothRed = d->waist->styleSheet() == red && d->length->styleSheet() == red;
+                QCOMPARE(box->parentWidget(), d);
+                box->button(QMessageBox::Ok)->click();
+                QTimer::singleShot(0, d, [d, stillOpen]() {
+                    *stillOpen = d->isVisible();
+                    d->reject();
+                });
+            });
+            pressOk(d);
+        });
+        QCOMPARE(dialog.execSettings(record), 0);
+        QCoreApplication::removeTranslator(&marker);
+        QVERIFY(seen->seen);
+        QCOMPARE(seen->title, title);
+        QCOMPARE(seen->text, text);
+        QVERIFY(*bothRed);
+        QVERIFY(*stillOpen);
+    }
+
+    void oneWrongFieldIsEnoughToRefuse()
+    {
+        ProbeDialog dialog;
+        dialog.waist->setValue(0);
+        auto seen = testsupport::answerNextMessageBox(QMessageBox::Ok);
+        dialog.accepting();
+        QVERIFY(seen->seen);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.waist->styleSheet(), red);
+        QCOMPARE(dialog.length->styleSheet(), QString());
+    }
+
+    // Values set by the program are not the user's edits; a typed value is.
+    void loadedValuesDoNotMarkThePreset()
+    {
+        ProbeDialog dialog;
+        QSignalSpy edits(&dialog, &lxParamDialog::measParamsChanged);
+        probe_c record;
+        record.waist = 400;
+        dialog.measureChanged(3);
+        dialog.loadSettings(record);
+        dialog.on_measureReset(&record);
+        QCOMPARE(edits.count(), 0);
+        QVERIFY(!dialog.presets()->isModified());
+        QCOMPARE(dialog.length->styleSheet(), red); // loaded 0 still shows as wrong
+
+        dialog.waist->setValue(41);
+        QCOMPARE(edits.count(), 1);
+        QVERIFY(dialog.presets()->isModified());
+    }
+
+    // The panel asks the dialog to save: the dialog's own fields go into the preset fields they
+    // come from, on top of the entry selected last.
+    void savingWritesOwnFieldsIntoThePreset()
+    {
+        ProbeDialog dialog;
+        dialog.waist->setValue(35.5);
+        dialog.measureSave("Anna");
+        const measure_c *saved = SizeStore::instance().userRecord("Anna");
+        QVERIFY(saved);
+        QCOMPARE(saved->Ct, 355.0);
+        QCOMPARE(saved->Du_skirt, 500.0);
+        QCOMPARE(saved->Dn, 666.0); // from 146/40, the entry the dialog shows
+        QCOMPARE(saved->Cg, 400.0);
+        QVERIFY(!saved->modified);
+    }
+
+    void spinBoxesAddedLaterCanBeConnected()
+    {
+        ProbeDialog dialog;
+        QSignalSpy edits(&dialog, &lxParamDialog::measParamsChanged);
+        auto *late = new ExDblSpinBox(&dialog);
+        late->setValue(3);
+        QCOMPARE(edits.count(), 0);
+        dialog.connectSpinBoxes();
+        dialog.connectSpinBoxes(); // a second call adds nothing
+        late->setValue(4);
+        QCOMPARE(edits.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestLxParamDialog)
+#include "tst_lxparamdialog.moc"
