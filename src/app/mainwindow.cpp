@@ -6,6 +6,7 @@
 #include "app/lxaction.h"
 #include "app/scriptmenu.h"
 #include "app/urlopener.h"
+#include "garments/lxskirt.h"
 #include "pattern/lxlekalo.h"
 #include "script/lxlekalolua.h"
 #include "view/lxtabwidget.h"
@@ -300,7 +301,10 @@ void MainWindow::on_act_Skirt_sun_triggered() {}
 void MainWindow::on_act_Skirt_kolokol_triggered() {}
 void MainWindow::on_act_MediumBell_triggered() {}
 void MainWindow::on_act_SmallBell_triggered() {}
-void MainWindow::on_action_simpleskirt_triggered() {}
+void MainWindow::on_action_simpleskirt_triggered()
+{
+    openLekalo(new LXskirt(this));
+}
 void MainWindow::on_actionTrikotaz_triggered() {}
 void MainWindow::on_action_Platye_triggered() {}
 void MainWindow::on_vtrukav_triggered() {}

@@ -32,10 +32,7 @@ void lxLekaloView::setLekalo(lxLekalo *lekalo)
     shownLekalo = lekalo;
     lekalo->setParent(this);
     lekalo->addToScene(patternScene);
-    patternScene->setSceneRect(lekalo->graphicsItem()->boundingRect());
-    viewport()->update();
-    patternScene->setSceneRect(lekalo->graphicsItem()->boundingRect());
-    fitInView(patternScene->itemsBoundingRect(), Qt::KeepAspectRatio);
+    fitLekalo();
 }
 
 lxLekalo *lxLekaloView::lekalo() const
@@ -59,17 +56,20 @@ void lxLekaloView::fitLekalo()
 {
     if (!shownLekalo)
         return;
-    patternScene->setSceneRect(shownLekalo->graphicsItem()->boundingRect());
-    fitInView(patternScene->itemsBoundingRect(), Qt::KeepAspectRatio);
+    // The scene rectangle bounds scrolling: an annotation outside the pieces must stay reachable.
+    const QRectF everything = patternScene->itemsBoundingRect();
+    patternScene->setSceneRect(shownLekalo->graphicsItem()->boundingRect().united(everything));
+    fitInView(everything, Qt::KeepAspectRatio);
 }
 
-void lxLekaloView::on_showSettings_clicked()
+bool lxLekaloView::on_showSettings_clicked()
 {
     // An accepted dialog has already rebuilt the pattern (showSettings constructs it).
     if (!shownLekalo || shownLekalo->showSettings(this) != 1)
-        return;
+        return false;
     viewport()->update();
     fitLekalo();
+    return true;
 }
 
 void lxLekaloView::closeEvent(QCloseEvent *event)

@@ -27,11 +27,13 @@ public:
     // The tab title: size, " - ", model name.
     QString title() const;
     QIcon icon() const;
-    // Scene rectangle := the pattern's bounds; then every item fits into the view.
+    // Scene rectangle := the pattern's bounds (grown to take in the annotation wherever the
+    // user put it); then every item fits into the view.
     void fitLekalo();
 
 public slots:
-    void on_showSettings_clicked();
+    // Re-runs the pattern's dialog; true when it was accepted (the pattern is rebuilt and refitted).
+    bool on_showSettings_clicked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -57,7 +57,9 @@ void lxTabWidget::on_showSettings_clicked()
     QPointer<lxLekaloView> view = currentLekaloView();
     if (!view)
         return;
-    view->on_showSettings_clicked();
+    // A cancelled dialog leaves the title alone, even if its size list was changed.
+    if (!view->on_showSettings_clicked())
+        return;
     // The modal dialog runs an event loop: look the view up again afterwards.
     const int index = view ? indexOf(view) : -1;
     if (index >= 0)
