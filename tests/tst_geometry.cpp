@@ -43,6 +43,7 @@ private slots:
     void closedCurveDetection_data();
     void closedCurveDetection();
     void splineIsSmoothAtInnerKnots();
+    void longClosedCurveIsSmoothEverywhere();
     void addSplinePathAppendsCubics();
     void addSplinePathShortLists();
     void solversRefuseBadKnots();
@@ -191,6 +192,28 @@ void TestGeometry::splineIsSmoothAtInnerKnots()
         const QPointF &p = points[i];
         COMPARE_POINT(p - c2[i - 1], c1[i] - p, 1e-9);
         COMPARE_POINT(c1[i - 1] - 2 * c2[i - 1] + p, p - 2 * c1[i] + c2[i], 1e-9);
+    }
+}
+
+// A long closed curve (where the solver drops the far corner terms once they are negligible) is
+// still C2 at every knot, the closing one included.
+void TestGeometry::longClosedCurveIsSmoothEverywhere()
+{
+    const int distinct = 1500;
+    Points points;
+    for (int i = 0; i < distinct; ++i) {
+        const double a = 2 * M_PI * i / distinct;
+        points.append(QPointF(300 * std::cos(a) + 7 * std::sin(11 * a), 200 * std::sin(a)));
+    }
+    points.append(points.first());
+    Points c1, c2;
+    QVERIFY(::splineControlPoints(points, c1, c2));
+    const int segments = c1.size();
+    for (int i = 0; i < segments; ++i) {
+        const int next = (i + 1) % segments;   // the segment after the last is the first
+        const QPointF &p = points[i + 1];
+        COMPARE_POINT(p - c2[i], c1[next] - p, 1e-9);
+        COMPARE_POINT(c1[i] - 2 * c2[i] + p, p - 2 * c1[next] + c2[next], 1e-9);
     }
 }
 
@@ -413,7 +436,7 @@ void TestGeometry::intersectCircles()
     QFETCH(double, tolerance);
 
     QPointF p(7, 7), q(7, 7);
-    QCOMPARE(::intersectCircles(c1, float(r1), c2, float(r2), p, q), found);
+    QCOMPARE(::intersectCircles(c1, r1, c2, r2, p, q), found);
     COMPARE_POINT(p, first, tolerance);
     COMPARE_POINT(q, second, tolerance);
     if (QByteArray(QTest::currentDataTag()) == "single precision distance")
@@ -446,9 +469,9 @@ void TestGeometry::midNormalPoint()
     QFETCH(double, d);
     QFETCH(QPointF, expected);
 
-    COMPARE_POINT(::midNormalPoint(segment, float(d)), expected, 1e-6);
+    COMPARE_POINT(::midNormalPoint(segment, d), expected, 1e-6);
     if (QByteArray(QTest::currentDataTag()) == "single precision distance")
-        QCOMPARE(::midNormalPoint(segment, float(d)).y(), expected.y());
+        QCOMPARE(::midNormalPoint(segment, d).y(), expected.y());
 }
 
 // Numbers at the far end of double never crash a helper or put NaN into a path.
@@ -468,7 +491,13 @@ void TestGeometry::extremeInputsStayFinite()
     QVERIFY(finite(p) && finite(q));
     QVERIFY(!::intersectCircles(QPointF(0, 0), 3e38f, QPointF(1, 0), 3e38f, p, q));
     QVERIFY(finite(p) && finite(q));
-    QVERIFY(!::intersectCircles(QPointF(0, 0), std::numeric_limits<float>::infinity(), QPointF(1, 0), 1, p, q));
+    QVERIFY(!::intersectCircles(QPointF(0, 0), 1e39, QPointF(1, 0), 1e39, p, q));   // beyond float
+    QVERIFY(finite(p) && finite(q));
+
+    // Distances beyond single precision saturate: the point is far away but a number. An upward
+    // segment with d < 0 turns to angle 0, where sin is exactly 0.
+    QVERIFY(finite(::midNormalPoint(QLineF(0, 0, 0, -10), -1e39)));
+    QVERIFY(finite(::midNormalPoint(QLineF(-big, -big, big, big), 1e39)));
 
     QPointF found;
     QVERIFY(!splinePointAtX(huge, 1.0, found));

@@ -58,6 +58,7 @@ private slots:
     }
     void cleanup()
     {
+        testsupport::cancelModalDrivers();
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 

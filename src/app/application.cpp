@@ -2,6 +2,7 @@
 #include "app/application.h"
 
 #include "app/mainwindow.h"
+#include "app/scriptplugin.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -121,7 +122,12 @@ int runGui(int argc, char **argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
 
+    ScriptPlugin plugin;   // optional: a library that is missing is no error
+    plugin.load();
     MainWindow window;   // maximised by its constructor
+    const QList<QByteArray> pluginScripts = plugin.scripts();
+    for (const QByteArray &script : pluginScripts)
+        window.addLekaloScript(script);
     window.show();
     return app.exec();
 }

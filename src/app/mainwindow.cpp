@@ -3,8 +3,12 @@
 #include "ui_mainwindow.h"
 
 #include "app/aboutprogramm.h"
+#include "app/lxaction.h"
+#include "app/scriptmenu.h"
 #include "app/urlopener.h"
+#include "garments/lxskirt.h"
 #include "pattern/lxlekalo.h"
+#include "script/lxlekalolua.h"
 #include "view/lxtabwidget.h"
 
 #include <QApplication>
@@ -183,7 +187,17 @@ void MainWindow::loadResourceScripts()
 
 void MainWindow::addLekaloScript(const QByteArray &script)
 {
-    Q_UNUSED(script);
+    // The script names its own place in the menu; a pattern made for the moment reads it.
+    QString menuPath;
+    {
+        lxLekaloLua probe(script, this);
+        menuPath = probe.menuPath();
+    }
+    lxAction *action = addScriptAction(ui->menuSelect_model, menuPath, script, this);
+    if (!action)
+        return;
+    connect(this, &MainWindow::retranslateSignal, action, &lxAction::retranslateUI);
+    connect(action, &lxAction::namedTriggeredBuff, this, &MainWindow::on_actLUA_triggered);
 }
 
 void MainWindow::openLekalo(lxLekalo *lekalo)
@@ -217,10 +231,10 @@ QString MainWindow::flaredSkirtName(int kind)
     }
 }
 
-void MainWindow::on_actLUA_triggered(const QString &name, const QByteArray *script)
+void MainWindow::on_actLUA_triggered(const QString &, const QByteArray *script)
 {
-    Q_UNUSED(name);
-    Q_UNUSED(script);
+    if (script)
+        openLekalo(new lxLekaloLua(*script, this));
 }
 
 void MainWindow::on_actionPrint_triggered()
@@ -307,7 +321,10 @@ void MainWindow::on_act_Skirt_sun_triggered() {}
 void MainWindow::on_act_Skirt_kolokol_triggered() {}
 void MainWindow::on_act_MediumBell_triggered() {}
 void MainWindow::on_act_SmallBell_triggered() {}
-void MainWindow::on_action_simpleskirt_triggered() {}
+void MainWindow::on_action_simpleskirt_triggered()
+{
+    openLekalo(new LXskirt(this));
+}
 void MainWindow::on_actionTrikotaz_triggered() {}
 void MainWindow::on_action_Platye_triggered() {}
 void MainWindow::on_vtrukav_triggered() {}

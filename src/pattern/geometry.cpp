@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -34,6 +35,14 @@ bool knotSpacings(const QVector<double> &t, QVector<double> &h)
 
 // Equal within a relative 1e-12 of the smaller magnitude: exact zeros are equal to each
 // other and to nothing else.
+// Nearest single-precision value; values beyond its range saturate at the largest float
+// (a plain conversion would be undefined there), NaN stays NaN.
+float toSingle(double v)
+{
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(v, -largest, largest));
+}
+
 bool closeEnough(double a, double b)
 {
     return std::abs(a - b) <= 1e-12 * std::min(std::abs(a), std::abs(b));
@@ -205,9 +214,17 @@ bool periodicSplineSecondDerivatives(const QVector<double> &t, const QVector<dou
             ls[i] = h[i] / ld[i];
             ld[i + 1] = std::sqrt(dg[i + 1] - ls[i] * ls[i]);
         }
+        // The corner's fill-in shrinks geometrically along the row (by about 0.27 per
+        // column with unit knots). Once it is 1e-150 of its first value its share of any
+        // sum is far under the last bit; letting it run on into subnormal numbers would
+        // make long closed curves many times slower.
         g[0] = h[m - 1] / ld[0];
-        for (int j = 1; j < m - 2; ++j)
+        const double negligible = 1e-150 * std::abs(g[0]);
+        for (int j = 1; j < m - 2; ++j) {
             g[j] = -g[j - 1] * ls[j - 1] / ld[j];
+            if (std::abs(g[j]) < negligible)
+                g[j] = 0;
+        }
         g[m - 2] = (h[m - 2] - g[m - 3] * ls[m - 3]) / ld[m - 2];
         double sum = 0;
         for (int j = 0; j < m - 1; ++j)
@@ -321,7 +338,7 @@ bool splinePointAtY(const QVector<QPointF> &points, double y, QPointF &point, in
     return splinePointAt(points, y, point, firstSegment, [](const QPointF &p) { return p.y(); });
 }
 
-bool intersectCircles(const QPointF &c1, float r1, const QPointF &c2, float r2,
+bool intersectCircles(const QPointF &c1, double radius1, const QPointF &c2, double radius2,
                       QPointF &first, QPointF &second)
 {
     first = second = QPointF(0, 0);
@@ -330,7 +347,9 @@ bool intersectCircles(const QPointF &c1, float r1, const QPointF &c2, float r2,
     const double length = std::hypot(dx, dy);
 
     // Single precision from here, as the drafting tables were computed.
-    const float d = static_cast<float>(length);
+    const float r1 = toSingle(radius1);
+    const float r2 = toSingle(radius2);
+    const float d = toSingle(length);
     // Coincident centres: the circles are the same (no two points to choose) or nested.
     if (!(d > 0) || !std::isfinite(d))
         return false;
@@ -358,8 +377,9 @@ bool intersectCircles(const QPointF &c1, float r1, const QPointF &c2, float r2,
     return true;
 }
 
-QPointF midNormalPoint(const QLineF &segment, float d)
+QPointF midNormalPoint(const QLineF &segment, double distance)
 {
+    const float d = toSingle(distance);
     const QPointF p1 = segment.p1();
     const QPointF p2 = segment.p2();
     const QPointF middle(p1.x() + (p2.x() - p1.x()) * 0.5, p1.y() + (p2.y() - p1.y()) * 0.5);

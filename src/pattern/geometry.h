@@ -60,14 +60,14 @@ bool splinePointAtX(const QVector<QPointF> &points, double x, QPointF &point, in
 bool splinePointAtY(const QVector<QPointF> &points, double y, QPointF &point, int firstSegment = 0);
 
 // The two intersections of circle (c1, r1) with circle (c2, r2). Radii, centre distance
-// and their squares are computed in single precision. For centres (0,0), (10,0) the first
-// point lies below the line of centres on screen (larger y). Returns false, both points
-// (0, 0), when the circles do not meet, when the centres coincide or when the numbers
-// overflow.
-bool intersectCircles(const QPointF &c1, float r1, const QPointF &c2, float r2,
+// and their squares are computed in single precision (radii beyond its range saturate).
+// For centres (0,0), (10,0) the first point lies below the line of centres on screen
+// (larger y). Returns false, both points (0, 0), when the circles do not meet, when the
+// centres coincide or when the numbers overflow.
+bool intersectCircles(const QPointF &c1, double r1, const QPointF &c2, double r2,
                       QPointF &first, QPointF &second);
 
 // The point at distance |d| from the middle of segment, perpendicular to it: on the
 // left of p1 -> p2 as seen on screen (above a left-to-right segment) when d > 0, on the
-// right otherwise; d = 0 gives the middle.
-QPointF midNormalPoint(const QLineF &segment, float d);
+// right otherwise; d = 0 gives the middle. d is taken in single precision.
+QPointF midNormalPoint(const QLineF &segment, double d);

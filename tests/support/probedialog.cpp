@@ -5,6 +5,17 @@
 
 namespace testsupport {
 
+QObject *modalDrivers()
+{
+    static QObject *drivers = new QObject(qApp);
+    return drivers;
+}
+
+void cancelModalDrivers()
+{
+    qDeleteAll(modalDrivers()->findChildren<QTimer *>(Qt::FindDirectChildrenOnly));
+}
+
 ProbeDialog::ProbeDialog(QWidget *parent) : lxMeasureDialog(parent)
 {
     auto *layout = new QVBoxLayout(this);

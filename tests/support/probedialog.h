@@ -59,11 +59,16 @@ protected:
     void setFields(const probe_c &record) override;
 };
 
+// The parent of every pending onModal driver.
+QObject *modalDrivers();
+// Stops the drivers that found nothing, so a failed test does not answer the next one's dialogs.
+void cancelModalDrivers();
+
 // Polls every 10 ms for an active modal widget of type T and hands it to action once.
 template <class T>
 void onModal(std::function<void(T *)> action, int timeoutMs = 5000)
 {
-    auto *timer = new QTimer;
+    auto *timer = new QTimer(modalDrivers());
     auto left = std::make_shared<int>(timeoutMs / 10);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, left, action]() {

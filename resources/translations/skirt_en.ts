@@ -1,0 +1,84 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>LXskirt</name>
+    <message>
+        <source>Skirt</source>
+        <translation>Skirt</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Переднее полотнище&lt;br&gt;
+(1 деталь)&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Front breadth&lt;br&gt;(1 detail)&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;Заднее полотнище&lt;br&gt;
+(1 деталь)&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Back breadth&lt;br&gt;(1 detail)&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>сгиб</source>
+        <translation>Flexure</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;сгиб&lt;/center&gt;</source>
+        <translation>&lt;center&gt;Flexure&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Боковой шов</source>
+        <translation>Side seam</translation>
+    </message>
+    <message>
+        <source>Линия бедер</source>
+        <translation>Hip Line</translation>
+    </message>
+</context>
+<context>
+    <name>StraightSkirt</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Straight skirt</translation>
+    </message>
+    <message>
+        <source>полуобхват талии</source>
+        <translation>Waist Circ &lt;i&gt;(WC)&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Полуобхват талии</source>
+        <translation>You should measure the narrowest part of the waist.&lt;br&gt; Mark the half number down on paper</translation>
+    </message>
+    <message>
+        <source>полуобхват бедер</source>
+        <translation>Hip Circ &lt;i&gt;(HC)&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Полуобхват бедер</source>
+        <translation>Wrap the tape measure around the fullest part of the hips. &lt;br&gt;Be sure to prevent yourself from drawing it too tightly. &lt;br&gt;Keep the tape measure parallel to the floor. &lt;br&gt;Mark the half measurement down on paper</translation>
+    </message>
+    <message>
+        <source>длина юбки</source>
+        <translation>Clothing length&lt;i&gt; (ClL)&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Длина изделия</source>
+        <translation>It is measured from the waistline down to the preferred, desired hemline</translation>
+    </message>
+    <message>
+        <source>длина спины до талии</source>
+        <translation>Back Waist Length 1 &lt;i&gt;(BWL1)&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Длина спины до талии</source>
+        <translation>It is measured from the seventh cervical vertebra to the waistline.&lt;br&gt; Mark the whole number down on paper</translation>
+    </message>
+    <message>
+        <source>Wrong parameters</source>
+        <translation>Wrong yardsticks</translation>
+    </message>
+    <message>
+        <source>Entered wrong parameters</source>
+        <translation>There is an error in measurements</translation>
+    </message>
+</context>
+</TS>
