@@ -452,17 +452,33 @@ void TestLXLekaloItem::pointsKeepOrderAndDuplicates()
 
 void TestLXLekaloItem::clearEmptiesEverythingAndDeletesLabelsLater()
 {
-    LXLekaloItem item;
+    QGraphicsScene scene;
+    LXLekaloItem &item = *new LXLekaloItem;
+    scene.addItem(&item);
     item.outline.addRect(QRectF(0, 0, 50, 50));
     item.addLongThread(QLineF(25, 5, 25, 45), QStringLiteral("grain"));
-    item.addLabel(QRectF(5, 5, 40, 10), QStringLiteral("Back"), 0);
+    item.addLabel(QRectF(3, 32, 40, 10), QStringLiteral("Back"), 0);
     item.addControlLine(QLineF(0, 30, 50, 30), QStringLiteral("hip"));
     item.addPoint(QPointF(10, 10), QStringLiteral("A"));
     item.showPointInfo = true;
     QPointer<QGraphicsTextItem> memo = item.labels[0];
     QPointer<QGraphicsTextItem> label = item.labels[1];
 
+    // The scene as the view and the printer see it: item and labels, 60 x 60 mm at 10 px/mm.
+    const auto renderScene = [&] {
+        QImage picture(600, 600, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        scene.render(&painter, QRectF(0, 0, 600, 600), QRectF(-5, -5, 60, 60));
+        return picture;
+    };
+    const QImage before = renderScene();
+    // Left of the name "hip" and below its line only the label "Back" (from (3, 32) mm) paints.
+    QVERIFY(darkCount(before, QRect(110, 400, 80, 120)) > 0);
+
     item.clear();
+    const QImage after = renderScene();
+    QCOMPARE(darkCount(after, after.rect()), 0);
     QVERIFY(item.outline.isEmpty());
     QVERIFY(item.threads.isEmpty());
     QVERIFY(item.controlLines.isEmpty());

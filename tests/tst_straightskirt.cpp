@@ -444,7 +444,7 @@ void TestStraightSkirt::menuOpensTheSkirtInATabAndOptionsRedraftsIt()
     auto *lekalo = qobject_cast<LXskirt *>(tabs->currentLekalo());
     QVERIFY(lekalo);
     QVERIFY(lekalo->scene());
-    QCOMPARE(lekalo->scene()->sceneRect(), lekalo->boundingRect());
+    QVERIFY(lekalo->scene()->sceneRect().contains(lekalo->boundingRect()));   // the view may take in more
     const QPointF placed = lekalo->annotation()->pos();
 
     // Options: a longer skirt is redrafted in place; the annotation keeps its place.
@@ -459,7 +459,7 @@ void TestStraightSkirt::menuOpensTheSkirtInATabAndOptionsRedraftsIt()
     QCOMPARE(tabs->currentLekalo(), lekalo);
     QCOMPARE(lekalo->currentSettings().skirtLength, 800.0);
     QCOMPARE(lekalo->boundingRect().bottom(), 800.0);
-    QCOMPARE(lekalo->scene()->sceneRect(), lekalo->boundingRect());
+    QVERIFY(lekalo->scene()->sceneRect().contains(lekalo->boundingRect()));   // the view may take in more
     QCOMPARE(lekalo->annotation()->pos(), placed);
     window.close();
 }

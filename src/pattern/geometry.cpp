@@ -214,13 +214,15 @@ bool periodicSplineSecondDerivatives(const QVector<double> &t, const QVector<dou
             ls[i] = h[i] / ld[i];
             ld[i + 1] = std::sqrt(dg[i + 1] - ls[i] * ls[i]);
         }
-        // The corner's fill-in shrinks by about 0.27 per row; once it is below 1e-150 its
-        // share of any sum is far under the last bit, and letting it go on into subnormal
-        // numbers would make long closed curves many times slower.
+        // The corner's fill-in shrinks geometrically along the row (by about 0.27 per
+        // column with unit knots). Once it is 1e-150 of its first value its share of any
+        // sum is far under the last bit; letting it run on into subnormal numbers would
+        // make long closed curves many times slower.
         g[0] = h[m - 1] / ld[0];
+        const double negligible = 1e-150 * std::abs(g[0]);
         for (int j = 1; j < m - 2; ++j) {
             g[j] = -g[j - 1] * ls[j - 1] / ld[j];
-            if (std::abs(g[j]) < 1e-150)
+            if (std::abs(g[j]) < negligible)
                 g[j] = 0;
         }
         g[m - 2] = (h[m - 2] - g[m - 3] * ls[m - 3]) / ld[m - 2];
