@@ -1,4 +1,5 @@
 // Tests of the behaviour every parameter dialog inherits, on a small dialog built for the test.
+#include "measure/lxdblparam.h"
 #include "measure/sizestore.h"
 #include "support/modal.h"
 #include "support/probedialog.h"
@@ -6,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using testsupport::ProbeDialog;
@@ -29,6 +31,34 @@ public:
 
 private:
     const char *context;
+};
+
+// A dialog on the plain record, as for scripted models: generated rows over the panel's record.
+class PlainDialog : public lxMeasureDialog<measure_c>
+{
+    Q_OBJECT
+public:
+    PlainDialog()
+    {
+        auto *layout = new QVBoxLayout(this);
+        panel = new standartSizes(this);
+        layout->addWidget(panel);
+        row = new lxDblParam(this);
+        row->setLabelName("Dn");
+        layout->addWidget(row);
+        connectParams(panel, nullptr);
+    }
+    measure_c readSettings() const override
+    {
+        measure_c r = panel->measure(panel->currentIndex());
+        r.setValue(row->name(), row->value());
+        return r;
+    }
+    standartSizes *panel;
+    lxDblParam *row;
+
+protected:
+    void setFields(const measure_c &record) override { row->setValue(record.value(row->name()).toDouble()); }
 };
 
 void pressOk(ProbeDialog *dialog)
@@ -201,6 +231,22 @@ private slots:
         QCOMPARE(saved->Dn, 666.0); // from 146/40, the entry the dialog shows
         QCOMPARE(saved->Cg, 400.0);
         QVERIFY(!saved->modified);
+    }
+
+    // The plain record is saved whole: the panel's record with the row's value.
+    void plainRecordDialogSavesTheWholeRecord()
+    {
+        PlainDialog dialog;
+        dialog.measureChanged(2); // 146/44
+        QCOMPARE(dialog.row->value(), 662.0);
+        QSignalSpy edits(&dialog, &lxParamDialog::measParamsChanged);
+        dialog.row->setValue(700);
+        QCOMPARE(edits.count(), 1);
+        dialog.measureSave("Scripted");
+        const measure_c *saved = SizeStore::instance().userRecord("Scripted");
+        QVERIFY(saved);
+        QCOMPARE(saved->Dn, 700.0);
+        QCOMPARE(saved->Ct, 304.0); // the panel's current entry is still 146/40
     }
 
     void spinBoxesAddedLaterCanBeConnected()

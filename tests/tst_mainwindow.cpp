@@ -394,6 +394,31 @@ private slots:
         QVERIFY(hasPicture);
     }
 
+    // Flared skirts are named in this window's context; the hidden bells stay untranslated.
+    void flaredSkirtNames_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("sun") << 0 << "Юбка солнце" << "Skirt sun";
+        QTest::newRow("half sun") << 1 << "Юбка полусолнце" << "Skirt halfsun";
+        QTest::newRow("bell") << 2 << "Юбка клеш" << "Skirt bell";
+        QTest::newRow("middle bell") << 4 << "Skirt middle bell" << "Skirt middle bell";
+        QTest::newRow("low bell") << 5 << "Skirt low bell" << "Skirt low bell";
+        QTest::newRow("unknown kind") << 3 << "" << "";
+    }
+    void flaredSkirtNames()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        MainWindow w;
+        QCOMPARE(MainWindow::flaredSkirtName(kind), russian);
+        w.changeLanguageEN();
+        QCOMPARE(MainWindow::flaredSkirtName(kind), english);
+        w.changeLanguageRU();
+    }
+
     void optionsWithoutTabDoesNothing()
     {
         MainWindow w;

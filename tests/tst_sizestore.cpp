@@ -440,6 +440,8 @@ private slots:
         QTest::newRow("spaces") << "Anna winter 2018";
         QTest::newRow("cyrillic") << "Мерки Анны";
         QTest::newRow("punctuation") << "a=b; c,d %20 [x]";
+        QTest::newRow("padded") << " Anna ";
+        QTest::newRow("group-like words") << "General";
     }
     void unusualButStorableNamesRoundTrip()
     {

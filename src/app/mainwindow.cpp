@@ -46,6 +46,8 @@ MainWindow::MainWindow(QWidget *parent)
     // The form's placeholder tab: the tab area starts empty.
     if (QWidget *placeholder = ui->tabWidget->currentWidget()) {
         ui->tabWidget->removeTab(ui->tabWidget->currentIndex());
+        if (placeholder == ui->tab)
+            ui->tab = nullptr;
         delete placeholder;
     }
 
@@ -208,6 +210,24 @@ void MainWindow::openLekalo(lxLekalo *lekalo)
         actionPrint->setEnabled(true);
     } else {
         lekalo->deleteLater();
+    }
+}
+
+QString MainWindow::flaredSkirtName(int kind)
+{
+    switch (kind) {
+    case 0:
+        return tr("Skirt sun");
+    case 1:
+        return tr("Skirt halfsun");
+    case 2:
+        return tr("Skirt bell");
+    case 4:
+        return tr("Skirt middle bell");
+    case 5:
+        return tr("Skirt low bell");
+    default:
+        return QString();
     }
 }
 

@@ -67,8 +67,7 @@ public slots:
     // Connects valueChanged of every spin box of the dialog (again) to paramsChanged; for
     // dialogs that create their fields later. Connecting twice has no effect.
     void connectSpinBoxes();
-
-protected slots:
+    // Answers a changed field: tells the panel, unless the program is loading the values.
     void paramsChanged();
 
 protected:

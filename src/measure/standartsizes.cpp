@@ -127,7 +127,8 @@ void standartSizes::userParamsChanged()
     const QString name = entryName(index);
     ui->cbSize->setItemText(index, QLatin1Char('*') + name);
     modified = true;
-    if (measure_c *r = store.record(name))
+    // Only a user preset carries the mark: the standard table never changes.
+    if (measure_c *r = store.userRecord(name))
         r->modified = true;
 }
 
