@@ -133,6 +133,7 @@ private slots:
     void modelInfo();
     void settingsTable();
     void buildPassesEveryKey();
+    void defaultParametersWithoutDialog();
     void buildFailures_data();
     void buildFailures();
     void rebuildStartsAgainAtPieceZero();
@@ -626,6 +627,21 @@ void tst_lxLekaloLua::buildPassesEveryKey()
               "end");
     QVERIFY(f.pattern->build(parameters({{"Dn", 770}, {"Ct", 328}})));
     QCOMPARE(f.run("return dump(count, dn, ct, cg)"), QStringLiteral("32 770 328 nil"));
+}
+
+void tst_lxLekaloLua::defaultParametersWithoutDialog()
+{
+    // As in the dialog: a setting above 0 wins, 0 or less keeps the preset's value.
+    Fixture f("function getLekaloSettings() return {Ct = 700, Cb = 0, Dn = -1, Foo = 5} end");
+    measure_c preset;
+    preset.Ct = 328;
+    preset.Cb = 460;
+    preset.Dn = 770;
+    const measure_c record = f.pattern->defaultParameters(preset);
+    QCOMPARE(record.Ct, 700.0);
+    QCOMPARE(record.Cb, 460.0);
+    QCOMPARE(record.Dn, 770.0);
+    QVERIFY(f.warnings.isEmpty());
 }
 
 void tst_lxLekaloLua::buildFailures_data()

@@ -367,6 +367,17 @@ QMap<QString, QVariant> lxLekaloLua::scriptSettings(bool *found)
     return call.settings;
 }
 
+measure_c lxLekaloLua::defaultParameters(const measure_c &preset)
+{
+    measure_c record = preset;
+    const QMap<QString, QVariant> settings = scriptSettings();
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it) {
+        if (it.value().toDouble() > 0)
+            record.setValue(it.key(), it.value());
+    }
+    return record;
+}
+
 bool lxLekaloLua::build(const QMap<QString, QVariant> &parameters)
 {
     clearPieces();
