@@ -214,8 +214,9 @@ void LXskirt::buildLekalo()
                             + annotationLine(QStringLiteral("Du"), Du)
                             + annotationLine(QStringLiteral("Dst"), Dst)
                             + annotationLine(QStringLiteral("T2_Up"), waistRaise));
-    // Centre the block on the pieces with its top 100 mm above their middle. It is drawn
-    // scaled, so centre the rectangle that is shown, not the unscaled text.
+    // Centred on the pieces, its top 100 mm above their middle. The block is drawn at 0.4
+    // scale, so centre the rectangle that is shown: centring the unscaled text would put it
+    // left of the middle, over the front's hip line name.
     const QPointF c = boundingRect().center();
     const QRectF ab = annotationItem->transform().mapRect(annotationItem->boundingRect());
     annotationItem->setPositionOnce(QPointF(c.x() - (ab.x() + ab.width() / 2), c.y() - 100));
