@@ -89,6 +89,8 @@ private slots:
     void edgeCases_data();
     void edgeCases();
     void rebuildIsIdenticalAndTheAnnotationStays();
+    void absurdValuesAreDrawnWithoutHarm_data();
+    void absurdValuesAreDrawnWithoutHarm();
     void labelTexts_data();
     void labelTexts();
     void everyStandardSize();
@@ -276,6 +278,27 @@ void TestLXskirt::edgeCases()
         QVERIFY(std::isfinite(outline.elementAt(i).x) && std::isfinite(outline.elementAt(i).y));
     QCOMPARE(lekalo.lekaloItem()->labels.size(), 5);
     QCOMPARE(lekalo.lekaloItem()->controlLines.size(), 2);
+}
+
+// Values no dialog allows (a record set from elsewhere): drafting must not crash or hang.
+void TestLXskirt::absurdValuesAreDrawnWithoutHarm_data()
+{
+    QTest::addColumn<lxskirt_settings_c>("settings");
+    QTest::newRow("hip near the limit of double") << skirt(350, 1e308, 600, 400);
+    QTest::newRow("every value near the limit") << skirt(1e308, 1.7e308, 1.7e308, 1.7e308);
+    QTest::newRow("infinite length") << skirt(350, 480, qInf(), 400);
+    QTest::newRow("tiny values") << skirt(1e-300, 2e-300, 1e-300, 1e-300);
+}
+
+void TestLXskirt::absurdValuesAreDrawnWithoutHarm()
+{
+    QFETCH(lxskirt_settings_c, settings);
+    LXskirt lekalo;
+    lekalo.setSettings(settings);
+    lekalo.buildLekalo();
+    lekalo.buildLekalo();
+    QCOMPARE(lekalo.lekaloItem()->labels.size(), 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestLXskirt::rebuildIsIdenticalAndTheAnnotationStays()

@@ -64,11 +64,16 @@ namespace {
 
 // Appends segment k of the natural spline through a, b, c (k = 0 ends at b, k = 1 at c)
 // as one cubic from the path's current point: the third point only shapes the tangent.
+// Numbers too large for the spline give a straight line instead.
 void splineSegment(QPainterPath &path, const QPointF &a, const QPointF &b, const QPointF &c, int k)
 {
+    const QPointF end = k == 0 ? b : c;
     QVector<QPointF> c1, c2;
-    splineControlPoints({a, b, c}, c1, c2);
-    path.cubicTo(c1[k], c2[k], k == 0 ? b : c);
+    if (!splineControlPoints({a, b, c}, c1, c2)) {
+        path.lineTo(end);
+        return;
+    }
+    path.cubicTo(c1[k], c2[k], end);
 }
 
 // The side waist points are raised this much above the waist line (millimetres).
