@@ -394,6 +394,25 @@ private slots:
         QVERIFY(hasPicture);
     }
 
+    // A form that is open while the language changes retranslates itself.
+    void openAboutBoxFollowsTheLanguage()
+    {
+        MainWindow w;
+        w.show();
+        QString before, after;
+        testsupport::onNextModal([&](QWidget *modal) {
+            before = modal->windowTitle();
+            w.changeLanguageEN();
+            QTest::qWait(20);   // the language-change events reach the dialog
+            after = modal->windowTitle();
+            modal->findChild<QAbstractButton *>("pbOK")->click();
+        });
+        action(w, "actionAbout")->trigger();
+        QCOMPARE(before, QStringLiteral("О программе"));
+        QCOMPARE(after, QStringLiteral("About program"));
+        w.changeLanguageRU();
+    }
+
     // Flared skirts are named in this window's context; the hidden bells stay untranslated.
     void flaredSkirtNames_data()
     {
