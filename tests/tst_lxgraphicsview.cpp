@@ -19,6 +19,14 @@ void wheel(lxGraphicsView &view, int delta)
     QApplication::sendEvent(view.viewport(), &event);
 }
 
+void sidewaysWheel(lxGraphicsView &view, int delta)
+{
+    const QPointF at(view.viewport()->rect().center());
+    QWheelEvent event(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(delta, 0), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &event);
+}
+
 void mouse(QWidget *viewport, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held)
 {
     QMouseEvent event(type, QPointF(pos), QPointF(viewport->mapToGlobal(pos)), button, held, Qt::NoModifier);
@@ -77,6 +85,21 @@ private slots:
         QVERIFY(qAbs(view.currentScale() - 0.70710678) < 1e-6);
         wheel(view, -240);   // two steps towards at once
         QVERIFY(qAbs(view.currentScale() - 1.41421356) < 1e-6);
+    }
+
+    void sidewaysWheelScrollsWithoutZooming()
+    {
+        QGraphicsScene scene(0, 0, 3000, 3000);
+        lxGraphicsView view;
+        view.setScene(&scene);
+        view.resize(300, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.centerOn(1500, 1500);
+        const int h = view.horizontalScrollBar()->value();
+        sidewaysWheel(view, -120);
+        QCOMPARE(view.currentScale(), 1.0);
+        QVERIFY(view.horizontalScrollBar()->value() != h);
     }
 
     // Pressing on the annotation drags it and never pans; pressing elsewhere with the left

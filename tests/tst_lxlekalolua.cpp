@@ -133,6 +133,7 @@ private slots:
     void modelInfo();
     void settingsTable();
     void buildPassesEveryKey();
+    void defaultParametersWithoutDialog();
     void buildFailures_data();
     void buildFailures();
     void rebuildStartsAgainAtPieceZero();
@@ -466,6 +467,13 @@ void tst_lxLekaloLua::scriptsCannotBreakTheHost_data()
     QTest::newRow("os.exit is refused")
         << QByteArray("local ok, e = pcall(os.exit, 1); return dump(ok, e:find('os.exit is not available') ~= nil)")
         << "false true";
+    QTest::newRow("require never searches the working directory")
+        << QByteArray("local planted = 0\n"
+                      "for entry in (package.path .. ';' .. package.cpath):gmatch('[^;]+') do\n"
+                      "  if entry:sub(1, 2) == './' then planted = planted + 1 end\n"
+                      "end\n"
+                      "return dump(planted, package.cpath ~= '')")
+        << "0 true";
     QTest::newRow("debug.debug is refused") << QByteArray("return dump((pcall(debug.debug)))") << "false";
     QTest::newRow("error object that is no string")
         << QByteArray("local ok, e = pcall(error, {}); return dump(ok, type(e))") << "false table";
@@ -626,6 +634,21 @@ void tst_lxLekaloLua::buildPassesEveryKey()
               "end");
     QVERIFY(f.pattern->build(parameters({{"Dn", 770}, {"Ct", 328}})));
     QCOMPARE(f.run("return dump(count, dn, ct, cg)"), QStringLiteral("32 770 328 nil"));
+}
+
+void tst_lxLekaloLua::defaultParametersWithoutDialog()
+{
+    // As in the dialog: a setting above 0 wins, 0 or less keeps the preset's value.
+    Fixture f("function getLekaloSettings() return {Ct = 700, Cb = 0, Dn = -1, Foo = 5} end");
+    measure_c preset;
+    preset.Ct = 328;
+    preset.Cb = 460;
+    preset.Dn = 770;
+    const measure_c record = f.pattern->defaultParameters(preset);
+    QCOMPARE(record.Ct, 700.0);
+    QCOMPARE(record.Cb, 460.0);
+    QCOMPARE(record.Dn, 770.0);
+    QVERIFY(f.warnings.isEmpty());
 }
 
 void tst_lxLekaloLua::buildFailures_data()

@@ -1,6 +1,7 @@
 // Tests of the straight skirt's construction, drafted without showing its dialog.
 // Expected values are worked out by hand in the comments (millimetres, y downwards).
 #include "garments/lxskirt.h"
+#include "measure/sizestore.h"
 #include "pattern/lxlekaloannotation.h"
 #include "pattern/lxlekaloitem.h"
 
@@ -88,6 +89,11 @@ private slots:
     void edgeCases_data();
     void edgeCases();
     void rebuildIsIdenticalAndTheAnnotationStays();
+    void absurdValuesAreDrawnWithoutHarm_data();
+    void absurdValuesAreDrawnWithoutHarm();
+    void labelTexts_data();
+    void labelTexts();
+    void everyStandardSize();
     void annotationListsTheParametersInCentimetres_data();
     void annotationListsTheParametersInCentimetres();
     void recordConvertsToAndFromAPreset();
@@ -163,7 +169,7 @@ void TestLXskirt::handWorkedDraft()
     QCOMPARE(vertices(lines[1].path), (QVector<QPointF>{{250, 200}, {480, 200}}));
 
     // The annotation is centred on the pieces (centre x 480/2 = 240) with its top 100 above
-    // their middle (295 - 100 = 195).
+    // their middle (295 - 100 = 195), as it is shown (scaled).
     const QRectF shown = lekalo.annotation()->sceneBoundingRect();
     QVERIFY2(std::abs(shown.center().x() - 240) < 1e-9, qPrintable(show(shown)));
     QVERIFY2(std::abs(shown.top() - 195) < 1e-9, qPrintable(show(shown)));
@@ -274,6 +280,27 @@ void TestLXskirt::edgeCases()
     QCOMPARE(lekalo.lekaloItem()->controlLines.size(), 2);
 }
 
+// Values no dialog allows (a record set from elsewhere): drafting must not crash or hang.
+void TestLXskirt::absurdValuesAreDrawnWithoutHarm_data()
+{
+    QTest::addColumn<lxskirt_settings_c>("settings");
+    QTest::newRow("hip near the limit of double") << skirt(350, 1e308, 600, 400);
+    QTest::newRow("every value near the limit") << skirt(1e308, 1.7e308, 1.7e308, 1.7e308);
+    QTest::newRow("infinite length") << skirt(350, 480, qInf(), 400);
+    QTest::newRow("tiny values") << skirt(1e-300, 2e-300, 1e-300, 1e-300);
+}
+
+void TestLXskirt::absurdValuesAreDrawnWithoutHarm()
+{
+    QFETCH(lxskirt_settings_c, settings);
+    LXskirt lekalo;
+    lekalo.setSettings(settings);
+    lekalo.buildLekalo();
+    lekalo.buildLekalo();
+    QCOMPARE(lekalo.lekaloItem()->labels.size(), 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void TestLXskirt::rebuildIsIdenticalAndTheAnnotationStays()
 {
     LXskirt lekalo;
@@ -305,6 +332,79 @@ void TestLXskirt::rebuildIsIdenticalAndTheAnnotationStays()
     // The labels of the earlier builds are released on the next turn of the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(lekalo.lekaloItem()->childItems().size(), 5);
+}
+
+void TestLXskirt::labelTexts_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("hipLine");
+
+    // No catalogue: the Russian source texts themselves.
+    QTest::newRow("source")
+        << QString() << QStringList{"Переднее полотнище\n(1 деталь)", "Заднее полотнище\n(1 деталь)",
+                                    "сгиб", "сгиб", "Боковой шов"}
+        << QStringLiteral("Линия бедер");
+    QTest::newRow("English")
+        << QStringLiteral(":/translations/velmora_en.qm")
+        << QStringList{"Front breadth\n(1 detail)", "Back breadth\n(1 detail)", "Flexure", "Flexure", "Side seam"}
+        << QStringLiteral("Hip Line");
+}
+
+void TestLXskirt::labelTexts()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, hipLine);
+
+    QTranslator translator;
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(catalogue));
+        QCoreApplication::installTranslator(&translator);
+    }
+    LXskirt lekalo;
+    lekalo.setSettings(skirt(350, 480, 600, 400));
+    lekalo.buildLekalo();
+    QCoreApplication::removeTranslator(&translator);
+
+    QStringList shown;
+    for (QGraphicsTextItem *label : lekalo.lekaloItem()->labels)
+        shown << label->toPlainText();
+    QCOMPARE(shown, labels);
+    QCOMPARE(lekalo.lekaloItem()->controlLines[0].name, hipLine);
+    QCOMPARE(lekalo.lekaloItem()->controlLines[1].name, hipLine);
+}
+
+// Every standard record drafts a finite skirt exactly Cb wide, from the raised side waist
+// (y = -10) to the hem (y = Du). The top holds because the side seam's first spline segment
+// rises monotonically when its start slope 1.5 H - 47.5 - Du/4 is positive: H >= 182.5 and
+// Du <= 630 in the table give at least 68.75.
+void TestLXskirt::everyStandardSize()
+{
+    SizeStore &store = SizeStore::instance();
+    const QString height = store.height();
+    int drafted = 0;
+    for (const QString &h : store.heights()) {
+        store.setHeight(h);
+        const SizeStore::SizeMap sizes = store.sizes();
+        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
+            const lxskirt_settings_c s = PresetConversion<lxskirt_settings_c>::fromPreset(it.value());
+            LXskirt lekalo;
+            lekalo.setSettings(s);
+            lekalo.buildLekalo();
+            const QString where = h + QLatin1Char('/') + it.key();
+            const QRectF r = lekalo.boundingRect();
+            QVERIFY2(near(r, QRectF(0, -10, s.halfHip, s.skirtLength + 10)), qPrintable(where + show(r)));
+            const QPainterPath &outline = lekalo.lekaloItem()->outline;
+            for (int i = 0; i < outline.elementCount(); ++i) {
+                QVERIFY2(std::isfinite(outline.elementAt(i).x) && std::isfinite(outline.elementAt(i).y),
+                         qPrintable(where));
+            }
+            ++drafted;
+        }
+    }
+    store.setHeight(height);
+    QCOMPARE(drafted, 70);
 }
 
 void TestLXskirt::annotationListsTheParametersInCentimetres_data()

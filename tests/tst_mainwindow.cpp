@@ -394,6 +394,50 @@ private slots:
         QVERIFY(hasPicture);
     }
 
+    // A form that is open while the language changes retranslates itself.
+    void openAboutBoxFollowsTheLanguage()
+    {
+        MainWindow w;
+        w.show();
+        QString before, after;
+        testsupport::onNextModal([&](QWidget *modal) {
+            before = modal->windowTitle();
+            w.changeLanguageEN();
+            QTest::qWait(20);   // the language-change events reach the dialog
+            after = modal->windowTitle();
+            modal->findChild<QAbstractButton *>("pbOK")->click();
+        });
+        action(w, "actionAbout")->trigger();
+        QCOMPARE(before, QStringLiteral("О программе"));
+        QCOMPARE(after, QStringLiteral("About program"));
+        w.changeLanguageRU();
+    }
+
+    // Flared skirts are named in this window's context; the hidden bells stay untranslated.
+    void flaredSkirtNames_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("sun") << 0 << "Юбка солнце" << "Skirt sun";
+        QTest::newRow("half sun") << 1 << "Юбка полусолнце" << "Skirt halfsun";
+        QTest::newRow("bell") << 2 << "Юбка клеш" << "Skirt bell";
+        QTest::newRow("middle bell") << 4 << "Skirt middle bell" << "Skirt middle bell";
+        QTest::newRow("low bell") << 5 << "Skirt low bell" << "Skirt low bell";
+        QTest::newRow("unknown kind") << 3 << "" << "";
+    }
+    void flaredSkirtNames()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        MainWindow w;
+        QCOMPARE(MainWindow::flaredSkirtName(kind), russian);
+        w.changeLanguageEN();
+        QCOMPARE(MainWindow::flaredSkirtName(kind), english);
+        w.changeLanguageRU();
+    }
+
     void optionsWithoutTabDoesNothing()
     {
         MainWindow w;

@@ -237,7 +237,7 @@ void TestStraightSkirt::texts()
     StraightSkirt dialog;
     if (widget == QLatin1String("StraightSkirt")) {
         QCOMPARE(dialog.windowTitle(), text);
-        QVERIFY(!dialog.windowIcon().isNull());
+        QVERIFY(!dialog.windowIcon().pixmap(16, 16).isNull());
         return;
     }
     auto *label = child<QLabel>(&dialog, qPrintable(widget));
@@ -257,7 +257,7 @@ void TestStraightSkirt::startsWithTheFirstPreset()
     QCOMPARE(s.backWaistLength, 365.0);
     QCOMPARE(lekalo.sizeName(), QStringLiteral("40"));
     QVERIFY(lekalo.boundingRect().isEmpty());   // nothing is drafted before the dialog is accepted
-    QVERIFY(!lekalo.icon().isNull());
+    QVERIFY(!lekalo.icon().pixmap(32, 32).isNull());
 }
 
 // Height 164, size 44: Ct 328, Cb 460, Du 570, Dst 400.
@@ -440,7 +440,7 @@ void TestStraightSkirt::menuOpensTheSkirtInATabAndOptionsRedraftsIt()
     QCOMPARE(tabs->count(), 1);
     // The window speaks Russian at start: size, " - ", the model's name.
     QCOMPARE(tabs->tabText(0), QStringLiteral("40 - Прямая юбка"));
-    QVERIFY(!tabs->tabIcon(0).isNull());
+    QVERIFY(!tabs->tabIcon(0).pixmap(16, 16).isNull());
     auto *lekalo = qobject_cast<LXskirt *>(tabs->currentLekalo());
     QVERIFY(lekalo);
     QVERIFY(lekalo->scene());

@@ -2,6 +2,8 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/modelcatalog.h"
+
 #include "app/aboutprogramm.h"
 #include "app/lxaction.h"
 #include "app/scriptmenu.h"
@@ -48,6 +50,8 @@ MainWindow::MainWindow(QWidget *parent)
     // The form's placeholder tab: the tab area starts empty.
     if (QWidget *placeholder = ui->tabWidget->currentWidget()) {
         ui->tabWidget->removeTab(ui->tabWidget->currentIndex());
+        if (placeholder == ui->tab)
+            ui->tab = nullptr;
         delete placeholder;
     }
 
@@ -171,18 +175,8 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::loadResourceScripts()
 {
-    const QDir dir(QStringLiteral(":/LUALekals"));
-    const QFileInfoList entries = dir.entryInfoList(
-        QDir::Files | QDir::Hidden | QDir::System | QDir::AllDirs | QDir::NoDotAndDotDot,
-        QDir::DirsFirst);
-    for (const QFileInfo &entry : entries) {
-        if (!entry.isFile() || entry.suffix().toUpper() != QLatin1String("LUA"))
-            continue;
-        QFile file(entry.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        addLekaloScript(file.readAll());
-    }
+    for (const QByteArray &script : modelcatalog::resourceScripts())
+        addLekaloScript(script);
 }
 
 void MainWindow::addLekaloScript(const QByteArray &script)
@@ -210,6 +204,24 @@ void MainWindow::openLekalo(lxLekalo *lekalo)
         actionPrint->setEnabled(true);
     } else {
         lekalo->deleteLater();
+    }
+}
+
+QString MainWindow::flaredSkirtName(int kind)
+{
+    switch (kind) {
+    case 0:
+        return tr("Skirt sun");
+    case 1:
+        return tr("Skirt halfsun");
+    case 2:
+        return tr("Skirt bell");
+    case 4:
+        return tr("Skirt middle bell");
+    case 5:
+        return tr("Skirt low bell");
+    default:
+        return QString();
     }
 }
 

@@ -31,6 +31,10 @@ public:
     // program its data folder when only that one has the page.
     static QString helpFilePath(const QString &appDir, bool english);
 
+    // The name of a flared skirt of the given kind (0 sun, 1 half sun, 2 bell, 4 middle bell,
+    // 5 low bell), translated in this window's context; empty for an unknown kind.
+    static QString flaredSkirtName(int kind);
+
     // Handlers connected explicitly with function-pointer connects. They are plain members,
     // not slots, so that automatic connection by object name does not look for objects
     // called "actLUA", "actionPrint", "actionAbout" or "lekaloTab".

@@ -64,11 +64,16 @@ namespace {
 
 // Appends segment k of the natural spline through a, b, c (k = 0 ends at b, k = 1 at c)
 // as one cubic from the path's current point: the third point only shapes the tangent.
+// Numbers too large for the spline give a straight line instead.
 void splineSegment(QPainterPath &path, const QPointF &a, const QPointF &b, const QPointF &c, int k)
 {
+    const QPointF end = k == 0 ? b : c;
     QVector<QPointF> c1, c2;
-    splineControlPoints({a, b, c}, c1, c2);
-    path.cubicTo(c1[k], c2[k], k == 0 ? b : c);
+    if (!splineControlPoints({a, b, c}, c1, c2)) {
+        path.lineTo(end);
+        return;
+    }
+    path.cubicTo(c1[k], c2[k], end);
 }
 
 // The side waist points are raised this much above the waist line (millimetres).
@@ -214,8 +219,9 @@ void LXskirt::buildLekalo()
                             + annotationLine(QStringLiteral("Du"), Du)
                             + annotationLine(QStringLiteral("Dst"), Dst)
                             + annotationLine(QStringLiteral("T2_Up"), waistRaise));
-    // Centre the block on the pieces with its top 100 mm above their middle. It is drawn
-    // scaled, so centre the rectangle that is shown, not the unscaled text.
+    // Centred on the pieces, its top 100 mm above their middle. The block is drawn at 0.4
+    // scale, so centre the rectangle that is shown: centring the unscaled text would put it
+    // left of the middle, over the front's hip line name.
     const QPointF c = boundingRect().center();
     const QRectF ab = annotationItem->transform().mapRect(annotationItem->boundingRect());
     annotationItem->setPositionOnce(QPointF(c.x() - (ab.x() + ab.width() / 2), c.y() - 100));

@@ -57,6 +57,8 @@ public:
     // parameter table (measure_c::toMap(): key -> millimetres). found tells whether the script
     // has getLekaloSettings; build returns false when initializePoints is missing or fails.
     QMap<QString, QVariant> scriptSettings(bool *found = nullptr);
+    // What the dialog would start from: preset with every setting above 0 written over it.
+    measure_c defaultParameters(const measure_c &preset);
     bool build(const QMap<QString, QVariant> &parameters);
 
     // Runs a chunk of Lua in this pattern's interpreter with the same guards as the script;

@@ -58,9 +58,12 @@ void lxGraphicsView::wheelEvent(QWheelEvent *event)
     // One ordinary wheel step is 120 eighths of a degree: a factor of 1/sqrt(2) away from
     // the user, sqrt(2) towards. Zoom is about the view's centre (the default anchor).
     const int delta = event->angleDelta().y();
-    event->accept();
-    if (delta == 0)
+    if (delta == 0) {
+        // A sideways wheel or touchpad swipe scrolls as usual.
+        QGraphicsView::wheelEvent(event);
         return;
+    }
+    event->accept();
     const qreal factor = std::pow(2.0, -delta / 240.0);
     const qreal next = currentScale() * factor;
     if (next < minimumScale || next > maximumScale)
