@@ -467,6 +467,13 @@ void tst_lxLekaloLua::scriptsCannotBreakTheHost_data()
     QTest::newRow("os.exit is refused")
         << QByteArray("local ok, e = pcall(os.exit, 1); return dump(ok, e:find('os.exit is not available') ~= nil)")
         << "false true";
+    QTest::newRow("require never searches the working directory")
+        << QByteArray("local planted = 0\n"
+                      "for entry in (package.path .. ';' .. package.cpath):gmatch('[^;]+') do\n"
+                      "  if entry:sub(1, 2) == './' then planted = planted + 1 end\n"
+                      "end\n"
+                      "return dump(planted, package.cpath ~= '')")
+        << "0 true";
     QTest::newRow("debug.debug is refused") << QByteArray("return dump((pcall(debug.debug)))") << "false";
     QTest::newRow("error object that is no string")
         << QByteArray("local ok, e = pcall(error, {}); return dump(ok, type(e))") << "false table";

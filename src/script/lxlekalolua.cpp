@@ -49,6 +49,14 @@ int setUpInterpreter(lua_State *L)
     luapatternapi::registerFunctions(L);
     replaceLibraryFunction(L, "os", "exit");
     replaceLibraryFunction(L, "debug", "debug");
+    // require must not load modules, least of all native ones, planted in the working directory.
+    luaL_dostring(L, "for _, key in ipairs({'path', 'cpath'}) do\n"
+                     "  local kept = {}\n"
+                     "  for entry in package[key]:gmatch('[^;]+') do\n"
+                     "    if entry:sub(1, 2) ~= './' then kept[#kept + 1] = entry end\n"
+                     "  end\n"
+                     "  package[key] = table.concat(kept, ';')\n"
+                     "end");
     return 0;
 }
 
