@@ -2,6 +2,8 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/modelcatalog.h"
+
 #include "app/aboutprogramm.h"
 #include "app/lxaction.h"
 #include "app/scriptmenu.h"
@@ -171,18 +173,8 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::loadResourceScripts()
 {
-    const QDir dir(QStringLiteral(":/LUALekals"));
-    const QFileInfoList entries = dir.entryInfoList(
-        QDir::Files | QDir::Hidden | QDir::System | QDir::AllDirs | QDir::NoDotAndDotDot,
-        QDir::DirsFirst);
-    for (const QFileInfo &entry : entries) {
-        if (!entry.isFile() || entry.suffix().toUpper() != QLatin1String("LUA"))
-            continue;
-        QFile file(entry.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        addLekaloScript(file.readAll());
-    }
+    for (const QByteArray &script : modelcatalog::resourceScripts())
+        addLekaloScript(script);
 }
 
 void MainWindow::addLekaloScript(const QByteArray &script)

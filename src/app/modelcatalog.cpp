@@ -1,0 +1,130 @@
+// Orvanta: every model the program can draft, by a stable identifier.
+#include "app/modelcatalog.h"
+
+#include "app/scriptplugin.h"
+#include "garments/lxskirt.h"
+#include "script/lxlekalolua.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace modelcatalog {
+
+namespace {
+
+// The built-in garments: a new garment adds one line here.
+QList<ModelEntry> builtInModels()
+{
+    const auto entry = [](const char *id, std::function<lxLekalo *()> create) {
+        return ModelEntry{QString::fromLatin1(id), create, [create]() {
+                              std::unique_ptr<lxLekalo> pattern(create());
+                              return pattern->translatedName();
+                          }};
+    };
+    return {
+        entry("straight-skirt", [] { return new LXskirt; }),
+    };
+}
+
+ModelEntry scriptEntry(const QByteArray &script, const QString &menuPath)
+{
+    const QString name = menuPath.section(QLatin1Char('|'), -1);
+    return ModelEntry{scriptId(menuPath),
+                      [script]() { return new lxLekaloLua(script); },
+                      [name]() {
+                          const QByteArray key = name.toUtf8();
+                          return QCoreApplication::translate("LekaloMenu", key.constData());
+                      }};
+}
+
+QString menuPathOf(const QByteArray &script)
+{
+    // Reading the menu path runs the script once; its warnings are not for this moment.
+    lxLekaloLua probe(script, nullptr, [](const QString &, const QString &) {});
+    return probe.menuPath();
+}
+
+QList<QByteArray> pluginScripts()
+{
+    static ScriptPlugin plugin;   // stays loaded for the whole run, as in the window
+    static const bool loaded = plugin.load();
+    return loaded ? plugin.scripts() : QList<QByteArray>();
+}
+
+} // namespace
+
+QList<QByteArray> resourceScripts()
+{
+    QList<QByteArray> scripts;
+    const QDir dir(QStringLiteral(":/LUALekals"));
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::AllDirs | QDir::NoDotAndDotDot,
+        QDir::DirsFirst);
+    for (const QFileInfo &entry : entries) {
+        if (!entry.isFile() || entry.suffix().toUpper() != QLatin1String("LUA"))
+            continue;
+        QFile file(entry.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            scripts.append(file.readAll());
+    }
+    return scripts;
+}
+
+QString scriptId(const QString &menuPath)
+{
+    return menuPath.section(QLatin1Char('|'), -1).trimmed().toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+}
+
+QList<ModelEntry> models()
+{
+    QList<ModelEntry> all = builtInModels();
+    for (const QList<QByteArray> &source : {resourceScripts(), pluginScripts()}) {
+        for (const QByteArray &script : source) {
+            const QString path = menuPathOf(script);
+            if (!scriptId(path).isEmpty())
+                all.append(scriptEntry(script, path));
+        }
+    }
+    return all;
+}
+
+std::optional<ModelEntry> find(const QString &modelOrPath, QString *error)
+{
+    const QFileInfo file(modelOrPath);
+    if (modelOrPath.endsWith(QLatin1String(".lua"), Qt::CaseInsensitive) || file.isFile()) {
+        QFile f(modelOrPath);
+        if (!f.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("cannot read script %1: %2").arg(modelOrPath, f.errorString());
+            return std::nullopt;
+        }
+        const QByteArray script = f.readAll();
+        QString lastError;
+        {
+            lxLekaloLua probe(script, nullptr, [&lastError](const QString &title, const QString &text) {
+                lastError = title + QStringLiteral(": ") + text;
+            });
+            if (!probe.lastError().isEmpty())
+                lastError = probe.lastError();
+        }
+        if (!lastError.isEmpty()) {
+            *error = QStringLiteral("script %1 failed: %2").arg(modelOrPath, lastError);
+            return std::nullopt;
+        }
+        ModelEntry entry = scriptEntry(script, menuPathOf(script));
+        if (entry.id.isEmpty())
+            entry.id = file.completeBaseName();
+        return entry;
+    }
+    QStringList known;
+    for (const ModelEntry &m : models()) {
+        if (m.id == modelOrPath)
+            return m;
+        known << m.id;
+    }
+    *error = QStringLiteral("unknown model \"%1\" (models: %2)").arg(modelOrPath, known.join(QStringLiteral(", ")));
+    return std::nullopt;
+}
+
+} // namespace modelcatalog

@@ -1,0 +1,235 @@
+// Orvanta: the print dialog: page grid, options, and printing at full scale or to PDF.
+#include "print/sewingprintdialog.h"
+#include "ui_sewingprintdialog.h"
+
+#include <algorithm>
+
+#include "print/printpagesselect.h"
+#include "print/printpreviewpage.h"
+#include "print/sheetprinter.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGraphicsView>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+
+SewingPrintDialog::SewingPrintDialog(QWidget *parent)
+    : QAbstractPrintDialog(new QPrinter(QPrinter::ScreenResolution), parent),
+      ui(std::make_unique<Ui::SewingPrintDialog>())
+{
+    printer()->setPageOrientation(QPageLayout::Portrait);
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/programmicons/Icons/logo-proba-16-16.png")));
+    setWindowModality(Qt::ApplicationModal);
+    ui->pages->setPrinter(printer());
+    connect(ui->gbMarkPosition, &QGroupBox::toggled, this, &SewingPrintDialog::ongbMarkPosition_toggled);
+    connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->pages, &PrintPagesSelect::checksChanged, this, &SewingPrintDialog::pagesCheckChanged);
+}
+
+SewingPrintDialog::~SewingPrintDialog()
+{
+    delete printer();   // handed to the base class, which does not own it
+}
+
+void SewingPrintDialog::setView(QGraphicsView *v)
+{
+    if (!v)
+        return;
+    view = v;
+    ui->pages->setView(v);
+}
+
+PrintPagesSelect *SewingPrintDialog::pagesSelect() const
+{
+    return ui->pages;
+}
+
+int SewingPrintDialog::exec()
+{
+    on_cbPrintToFile_stateChanged(ui->cbPrintToFile->checkState());
+    ui->gbMarkPosition->setChecked(true);
+    setWindowModality(Qt::ApplicationModal);
+    ui->rbPrintAll->setChecked(true);
+    showOrientation();
+    return QAbstractPrintDialog::exec();
+}
+
+bool SewingPrintDialog::printerInstalled() const
+{
+    return printer()->isValid() && printer()->outputFormat() == QPrinter::NativeFormat
+            && !printer()->printerName().isEmpty()
+            && QPrinterInfo::availablePrinterNames().contains(printer()->printerName());
+}
+
+void SewingPrintDialog::rebuildPages()
+{
+    ui->pages->rebuildPages();
+    ui->pages->setMarksVisible(ui->gbMarkPosition->isChecked());
+    pagesCheckChanged();
+}
+
+void SewingPrintDialog::on_cbPrintToFile_stateChanged(int state)
+{
+    // Writing a PDF needs no printer; only paper printing needs an installed one. Qt's page
+    // setup works on installed printers only, so a PDF takes the paper chosen before.
+    const bool toFile = state == Qt::Checked;
+    const QPageLayout layout = printer()->pageLayout();
+    printer()->setOutputFormat(toFile ? QPrinter::PdfFormat : QPrinter::NativeFormat);
+    printer()->setPageLayout(layout);
+    const bool installed = printerInstalled();
+    ui->btnPrint->setEnabled(toFile || installed);
+    ui->btnPrintSettings->setEnabled(!toFile && installed);
+    showOrientation();
+    // The pages chosen so far stay chosen unless the paper itself changed.
+    const PageGrid &shown = ui->pages->pageGrid();
+    const PageGrid wanted = PageGrid::forLayout(shown.sceneRect(), printer()->pageLayout());
+    if (ui->pages->pages().isEmpty() || shown.paperSize() != wanted.paperSize())
+        rebuildPages();
+}
+
+void SewingPrintDialog::showOrientation()
+{
+    if (printer()->pageLayout().orientation() == QPageLayout::Landscape)
+        ui->rbLandscape->setChecked(true);
+    else
+        ui->rbPortrait->setChecked(true);
+}
+
+void SewingPrintDialog::applyOrientation()
+{
+    // Moving the choice unchecks one button and checks the other: both land here, and the
+    // checked button decides.
+    const auto orientation = ui->rbLandscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (printer()->pageLayout().orientation() == orientation)
+        return;
+    printer()->setPageOrientation(orientation);
+    if (updatesEnabled())
+        rebuildPages();
+}
+
+void SewingPrintDialog::on_rbPortrait_toggled()
+{
+    applyOrientation();
+}
+
+void SewingPrintDialog::on_rbLandscape_toggled()
+{
+    applyOrientation();
+}
+
+void SewingPrintDialog::on_btnPrintSettings_clicked(bool)
+{
+    if (!printerInstalled())
+        return;
+    QPageSetupDialog setup(printer(), this);
+    if (setup.exec() != QDialog::Accepted)
+        return;
+    showOrientation();
+    rebuildPages();
+}
+
+void SewingPrintDialog::on_rbPrintAll_clicked(bool)
+{
+    for (PrintPreviewPage *page : ui->pages->pages())
+        page->setPageChecked(Qt::Checked);
+}
+
+void SewingPrintDialog::on_rbPrintSelected_clicked(bool)
+{
+    // The pages print as they are checked.
+}
+
+void SewingPrintDialog::pagesCheckChanged()
+{
+    // The choice follows the pages: "All" while every page is checked, "Selected" otherwise.
+    const QList<PrintPreviewPage *> &pages = ui->pages->pages();
+    const bool all = std::all_of(pages.cbegin(), pages.cend(), [](const PrintPreviewPage *p) { return p->isChecked(); });
+    (all ? ui->rbPrintAll : ui->rbPrintSelected)->setChecked(true);
+}
+
+void SewingPrintDialog::ongbMarkPosition_toggled(bool on)
+{
+    ui->pages->setMarksVisible(on);
+}
+
+QString SewingPrintDialog::askPdfFileName()
+{
+    QFileDialog dialog(this, tr("Save to PDF"), QString(), tr("Text Files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+void SewingPrintDialog::on_btnPrint_clicked(bool)
+{
+    const bool toFile = ui->cbPrintToFile->isChecked();
+    if (toFile && view) {
+        const QString fileName = askPdfFileName();
+        if (fileName.isEmpty())
+            return;   // the user cancelled: nothing is printed, the dialog stays
+        printer()->setOutputFileName(fileName);
+    } else if (!toFile) {
+        printer()->setOutputFileName(QString());
+    }
+    if (!toFile && !printerInstalled()) {
+        QMessageBox::warning(this, tr("Print", "message title"), tr("Can't initialize printer"), QMessageBox::Ok);
+        return;
+    }
+    if (printPages())
+        accept();
+}
+
+bool SewingPrintDialog::printPages()
+{
+    const QVector<Sheet> sheets = ui->pages->checkedSheets();
+    if (sheets.isEmpty())
+        return true;
+    const bool toFile = ui->cbPrintToFile->isChecked();
+    const SheetPrinter sheetPrinter(ui->pages->scene(), printer()->pageLayout());
+
+    QProgressDialog progress(tr("Printing"), tr("Abort"), 0, int(sheets.size()), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setValue(0);
+    const auto step = [this, &progress](int printed) {
+        progress.setValue(printed);
+        emit sheetPrinted(printed);
+        return !progress.wasCanceled();   // "Abort" keeps what is printed so far
+    };
+
+    if (toFile) {
+        QString error;
+        const QString fileName = printer()->outputFileName();
+        if (sheetPrinter.writePdf(fileName, sheets, step, &error) < 0) {
+            progress.close();
+            QMessageBox::warning(this, tr("Print", "message title"),
+                                 tr("Can't save the file %1").arg(QDir::toNativeSeparators(fileName))
+                                         + QStringLiteral("\n") + error,
+                                 QMessageBox::Ok);
+            return false;
+        }
+    } else if (sheetPrinter.print(printer(), sheets, step) < 0) {
+        progress.close();
+        QMessageBox::warning(this, tr("Print", "message title"), tr("Can't initialize printer"), QMessageBox::Ok);
+        return false;
+    }
+    progress.close();
+    return true;
+}
+
+void SewingPrintDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QAbstractPrintDialog::changeEvent(event);
+}

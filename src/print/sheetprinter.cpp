@@ -1,0 +1,163 @@
+// Orvanta: prints the sheets of a page grid at full scale, to a printer or a PDF file.
+#include "print/sheetprinter.h"
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace {
+
+// Joining edges: dashed, 1 mm wide, ending flush with the page corners.
+QPen joiningEdgePen()
+{
+    QPen pen(Qt::black, 1.0, Qt::DashLine);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+} // namespace
+
+SheetPrinter::SheetPrinter(QGraphicsScene *scene, const QPageLayout &layout)
+    : scene(scene), layout(PageGrid::withMargins(layout)),
+      pageGrid(PageGrid::forLayout(scene ? scene->itemsBoundingRect() : QRectF(), layout))
+{
+}
+
+QVector<Sheet> SheetPrinter::allSheets(bool marks) const
+{
+    QVector<Sheet> sheets;
+    const QPointF centre(pageGrid.pageSize().width() / 2, pageGrid.pageSize().height() / 2);
+    for (int row = 0; row < pageGrid.rows(); ++row)
+        for (int column = 0; column < pageGrid.columns(); ++column)
+            sheets.append(Sheet{column, row, marks, centre});
+    return sheets;
+}
+
+void SheetPrinter::paintMarkList(QPainter *painter, const PageGrid &grid, const Sheet &sheet)
+{
+    const qreal step = PageGrid::markCellMm + PageGrid::markGapMm;
+    const QSizeF size = grid.markListSize();
+    const QPointF corner = sheet.markCentre - QPointF(size.width() / 2, size.height() / 2);
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int column = 0; column < grid.columns(); ++column) {
+            const QRectF cell(corner.x() + column * step, corner.y() + row * step,
+                              PageGrid::markCellMm, PageGrid::markCellMm);
+            if (column == sheet.column && row == sheet.row)
+                painter->fillRect(cell, Qt::black);
+            painter->setPen(QPen(Qt::black, 0.25));
+            painter->drawRect(cell);
+            // The top edge is heavier so that an upside-down sheet is noticed.
+            painter->setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::FlatCap));
+            painter->drawLine(cell.topLeft(), cell.topRight());
+        }
+    }
+    painter->restore();
+}
+
+void SheetPrinter::renderSheet(QPainter *painter, QGraphicsScene *scene, const PageGrid &grid, const Sheet &sheet)
+{
+    const QSizeF page = grid.pageSize();
+    const QRectF target(QPointF(0, 0), page);
+    painter->save();
+    if (scene)   // window and target have the same size: one millimetre to one millimetre
+        scene->render(painter, target, grid.window(sheet.column, sheet.row), Qt::KeepAspectRatio);
+    painter->restore();
+
+    painter->save();
+    painter->setPen(joiningEdgePen());
+    if (sheet.column + 1 < grid.columns())
+        painter->drawLine(QPointF(page.width(), 0), QPointF(page.width(), page.height()));
+    if (sheet.column > 0)
+        painter->drawLine(QPointF(0, 0), QPointF(0, page.height()));
+    if (sheet.row + 1 < grid.rows())
+        painter->drawLine(QPointF(0, page.height()), QPointF(page.width(), page.height()));
+    if (sheet.row > 0)
+        painter->drawLine(QPointF(0, 0), QPointF(page.width(), 0));
+    painter->restore();
+
+    if (sheet.marks)
+        paintMarkList(painter, grid, sheet);
+}
+
+int SheetPrinter::print(QPagedPaintDevice *device, const QVector<Sheet> &sheets, const Progress &progress) const
+{
+    if (!device)
+        return -1;
+    // Full-page mode puts the origin at the paper's corner: the margin is then added here in
+    // exact millimetres (a device may round its own margins, PDF to whole points).
+    QPageLayout fullPage = layout;
+    fullPage.setMode(QPageLayout::FullPageMode);
+    device->setPageLayout(fullPage);
+
+    QPainter painter;
+    if (!painter.begin(device))
+        return -1;
+    const QPointF origin = QPointF(PageGrid::marginMm, PageGrid::marginMm)
+            - device->pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
+    const qreal pxPerMmX = device->logicalDpiX() / 25.4;
+    const qreal pxPerMmY = device->logicalDpiY() / 25.4;
+
+    int printed = 0;
+    for (const Sheet &sheet : sheets) {
+        if (sheet.column < 0 || sheet.column >= pageGrid.columns() || sheet.row < 0 || sheet.row >= pageGrid.rows())
+            continue;
+        if (printed > 0)
+            device->newPage();
+        painter.save();
+        painter.scale(pxPerMmX, pxPerMmY);
+        painter.translate(origin);
+        QPen pen = painter.pen();
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        renderSheet(&painter, scene, pageGrid, sheet);
+        painter.restore();
+        ++printed;
+        if (progress && !progress(printed))
+            break;
+    }
+    painter.end();
+    return printed;
+}
+
+int SheetPrinter::writePdf(const QString &fileName, const QVector<Sheet> &sheets, const Progress &progress,
+                           QString *error, const PdfSetup &setup) const
+{
+    bool any = false;
+    for (const Sheet &sheet : sheets)
+        any = any || (sheet.column >= 0 && sheet.column < pageGrid.columns() && sheet.row >= 0 && sheet.row < pageGrid.rows());
+    if (!any)
+        return 0;
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return -1;
+    }
+    int printed = -1;
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("Orvanta " ORVANTA_VERSION));
+        writer.setPageLayout(layout);
+        if (setup)
+            setup(writer);
+        printed = print(&writer, sheets, progress);
+    }
+    if (printed < 0) {
+        if (error)
+            *error = QCoreApplication::translate("SheetPrinter", "The PDF writer could not start");
+        file.cancelWriting();
+        return -1;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return -1;
+    }
+    return printed;
+}

@@ -1,0 +1,394 @@
+// Tests of the print dialog: opening state, options, and the road from "Print" to a PDF on disk.
+#include "print/pagemark.h"
+#include "print/printpagesselect.h"
+#include "print/printpreviewpage.h"
+#include "print/sewingprintdialog.h"
+#include "support/modal.h"
+#include "support/pdfprobe.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+// Runs action on the first modal widget of type T that shows up (the print dialog itself
+// stays modal underneath the dialogs it opens).
+template<typename T>
+void onNextModalOf(std::function<void(T *)> action)
+{
+    auto *timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, action]() {
+        if (T *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(w);
+        } else if (++*tries > 500) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+// Answers the next file question with fileName, or cancels it when fileName is empty.
+void answerFileQuestion(const QString &fileName, bool *asked = nullptr)
+{
+    onNextModalOf<QFileDialog>([fileName, asked](QFileDialog *dialog) {
+        if (asked)
+            *asked = true;
+        if (fileName.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(fileName);
+        static_cast<QDialog *>(dialog)->accept();   // as the Save button does
+    });
+}
+
+template<typename T>
+T *child(QWidget *dialog, const char *name)
+{
+    T *w = dialog->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qWarning("no child %s", name);
+    return w;
+}
+
+bool noPrinters()
+{
+    return QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+// A 400 x 250 mm pattern: three A4 portrait pages in a row.
+struct PatternFixture
+{
+    PatternFixture()
+    {
+        scene.addRect(QRectF(0, 0, 400, 250), Qt::NoPen);
+        view.setScene(&scene);
+    }
+    QGraphicsScene scene;
+    QGraphicsView view;
+};
+
+// A dialog on the fixture's view with A4 paper in the given orientation.
+void prepare(SewingPrintDialog &dialog, PatternFixture &f, QPageLayout::Orientation orientation = QPageLayout::Portrait)
+{
+    dialog.printer()->setPageSize(QPageSize(QPageSize::A4));
+    dialog.printer()->setPageOrientation(orientation);
+    dialog.setView(&f.view);
+}
+
+QList<bool> checks(SewingPrintDialog &dialog)
+{
+    QList<bool> result;
+    for (const PrintPreviewPage *page : dialog.pagesSelect()->pages())
+        result << page->isChecked();
+    return result;
+}
+
+} // namespace
+
+class TestSewingPrintDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opening_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("portrait printer") << int(QPageLayout::Portrait) << 3;
+        QTest::newRow("landscape printer") << int(QPageLayout::Landscape) << 4;
+    }
+
+    void opening()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, pages);
+        PatternFixture f;
+        SewingPrintDialog dialog;
+        prepare(dialog, f, QPageLayout::Orientation(orientation));
+        bool seen = false;
+        onNextModal([&](QWidget *w) {
+            const auto closeAfter = qScopeGuard([&dialog] { dialog.close(); });   // also when a check fails
+            seen = true;
+            QCOMPARE(w, &dialog);
+            QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+            QCOMPARE(child<QRadioButton>(w, "rbPortrait")->isChecked(), orientation == QPageLayout::Portrait);
+            QCOMPARE(child<QRadioButton>(w, "rbLandscape")->isChecked(), orientation == QPageLayout::Landscape);
+            QVERIFY(child<QRadioButton>(w, "rbPrintAll")->isChecked());
+            QVERIFY(child<QGroupBox>(w, "gbMarkPosition")->isChecked());
+            QVERIFY(!child<QCheckBox>(w, "cbPrintToFile")->isChecked());
+            QCOMPARE(dialog.pagesSelect()->pages().size(), pages);
+            for (const PrintPreviewPage *page : dialog.pagesSelect()->pages()) {
+                QVERIFY(page->isChecked());
+                QVERIFY(page->mark()->isVisible());
+            }
+            // Paper printing needs an installed printer.
+            QCOMPARE(child<QPushButton>(w, "btnPrint")->isEnabled(), !noPrinters());
+            QTest::mouseClick(child<QPushButton>(w, "btnClose"), Qt::LeftButton);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(seen);
+    }
+
+    void printToFileNeedsNoPrinter()
+    {
+        if (!noPrinters())
+            QSKIP("a printer is installed on this machine");
+        PatternFixture f;
+        SewingPrintDialog dialog;
+        prepare(dialog, f);
+        onNextModal([&](QWidget *w) {
+            const auto closeAfter = qScopeGuard([&dialog] { dialog.close(); });   // also when a check fails
+            auto *toFile = child<QCheckBox>(w, "cbPrintToFile");
+            auto *print = child<QPushButton>(w, "btnPrint");
+            auto *settings = child<QPushButton>(w, "btnPrintSettings");
+            QVERIFY(!print->isEnabled());
+            QVERIFY(!settings->isEnabled());
+            toFile->click();
+            QVERIFY(print->isEnabled());
+            QVERIFY(!settings->isEnabled());
+            QCOMPARE(dialog.printer()->outputFormat(), QPrinter::PdfFormat);
+            toFile->click();
+            QVERIFY(!print->isEnabled());
+            QVERIFY(!settings->isEnabled());
+        });
+        dialog.exec();
+    }
+
+    void paperPrintingWithoutPrinterIsRefused()
+    {
+        if (!noPrinters())
+            QSKIP("a printer is installed on this machine");
+        PatternFixture f;
+        SewingPrintDialog dialog;
+        prepare(dialog, f);
+        std::shared_ptr<MessageBoxSeen> box;
+        bool stillOpen = false;
+        onNextModal([&](QWidget *) {
+            const auto closeAfter = qScopeGuard([&dialog] { dialog.close(); });   // also when a check fails
+            box = answerNextMessageBox();
+            // The button is disabled; the slot is what a click would run.
+            QMetaObject::invokeMethod(&dialog, "on_btnPrint_clicked", Q_ARG(bool, false));
+            stillOpen = dialog.isVisible();
+        });
+        dialog.exec();
+        QVERIFY(box && box->seen);
+        QCOMPARE(box->title, QStringLiteral("Print"));
+        QCOMPARE(box->text, QStringLiteral("Can't initialize printer"));
+        QVERIFY(stillOpen);
+    }
+
+    void orientationRebuildsTheGrid()
+    {
+        PatternFixture f;
+        SewingPrintDialog dialog;
+        prepare(dialog, f);
+        onNextModal([&](QWidget *w) {
+            const auto closeAfter = qScopeGuard([&dialog] { dialog.close(); });   // also when a check fails
+            child<QRadioButton>(w, "rbLandscape")->click();
+            QCOMPARE(dialog.printer()->pageLayout().orientation(), QPageLayout::Landscape);
+            QCOMPARE(dialog.pagesSelect()->pages().size(), 4);
+            QCOMPARE(dialog.pagesSelect()->pages().at(0)->size(), QSize(200, 141));
+            child<QRadioButton>(w, "rbPortrait")->click();
+            QCOMPARE(dialog.printer()->pageLayout().orientation(), QPageLayout::Portrait);
+            QCOMPARE(dialog.pagesSelect()->pages().size(), 3);
+            QCOMPARE(dialog.pagesSelect()->pages().at(0)->size(), QSize(141, 200));
+        });
+        dialog.exec();
+    }
+
+    void pageChecksAndTheChoiceOfPages()
+    {
+        PatternFixture f;
+        SewingPrintDialog dialog;
+        prepare(dialog, f);
+        onNextModal([&](QWidget *w) {
+            const auto closeAfter = qScopeGuard([&dialog] { dialog.close(); });   // also when a check fails
+            auto *all = child<QRadioButton>(w, "rbPrintAll");
+            auto *selected = child<QRadioButton>(w, "rbPrintSelected");
+            QCheckBox *box = dialog.pagesSelect()->pages().at(2)->checkBox();
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            QCOMPARE(checks(dialog), QList<bool>({true, true, false}));
+            QVERIFY(selected->isChecked());
+            all->click();
+            QCOMPARE(checks(dialog), QList<bool>({true, true, true}));
+            QVERIFY(all->isChecked());
+            // "Selected" by itself changes no page.
+            selected->click();
+            QCOMPARE(checks(dialog), QList<bool>({true, true, true}));
+            // The mark lists follow their group.
+            child<QGroupBox>(w, "gbMarkPosition")->setChecked(false);
+            for (const PrintPreviewPage *page : dialog.pagesSelect()->pages())
+                QVERIFY(!page->sheet().marks);
+        });
+        dialog.exec();
+    }
+
+    // Uncheck the middle page, print to file, choose a file, watch the progress, read the PDF.
+    void printToPdfFile()
+    {
+        if (!havePoppler())
+            QSKIP("pdfinfo and pdftoppm are needed (scripts/install-deps.sh installs them)");
+        PatternFixture f;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("pattern.pdf"));
+        SewingPrintDialog dialog;
+        prepare(dialog, f);
+        QString progressLabel;
+        QStringList progressButtons;
+        QList<int> progress;
+        connect(&dialog, &SewingPrintDialog::sheetPrinted, this, [&](int printed) {
+            progress << printed;
+            if (auto *window = dialog.findChild<QProgressDialog *>()) {
+                progressLabel = window->labelText();
+                for (const QPushButton *b : window->findChildren<QPushButton *>())
+                    progressButtons << b->text();
+            }
+        });
+        onNextModal([&](QWidget *w) {
+            const auto closeAfter = qScopeGuard([&dialog] { dialog.close(); });   // also when a check fails
+            QCheckBox *middle = dialog.pagesSelect()->pages().at(1)->checkBox();
+            QTest::mouseClick(middle, Qt::LeftButton, {}, middle->rect().center());
+            child<QCheckBox>(w, "cbPrintToFile")->click();   // keeps the choice of pages
+            QCOMPARE(checks(dialog), QList<bool>({true, false, true}));
+            answerFileQuestion(file);
+            QTest::mouseClick(child<QPushButton>(w, "btnPrint"), Qt::LeftButton);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(progress, QList<int>({1, 2}));
+        QCOMPARE(progressLabel, QStringLiteral("Printing"));
+        QVERIFY(progressButtons.contains(QStringLiteral("Abort")));
+
+        const PdfPages pages = readPdfPages(file);
+        QVERIFY(pages.ok);
+        QCOMPARE(pages.count, 2);
+        for (const QSizeF &size : pages.sizesPt)
+            QCOMPARE(size, QSizeF(595, 842));   // A4 in whole points
+        // Centred mark list of 3 cells: cell i's middle at x = 20 + 85 - 32 + 22 i + 10 mm,
+        // y = 20 + 128.5 mm on paper; at 10 px per mm. Sheet 1 fills cell 0, sheet 2 cell 2.
+        const QList<int> own{0, 2};
+        for (int sheet = 0; sheet < 2; ++sheet) {
+            const QImage image = renderPdfPage(file, sheet + 1, 254);
+            QVERIFY(!image.isNull());
+            for (int cell = 0; cell < 3; ++cell) {
+                const int x = (83 + 22 * cell) * 10, y = 1485;
+                QCOMPARE(isDark(image, x, y), cell == own.at(sheet));
+            }
+        }
+    }
+
+    void cancellingTheFileQuestionPrintsNothing()
+    {
+        PatternFixture f;
+        QTemporaryDir dir;
+        SewingPrintDialog dialog;
+        prepare(dialog, f);
+        bool asked = false, stillOpen = false;
+        onNextModal([&](QWidget *w) {
+            const auto closeAfter = qScopeGuard([&dialog] { dialog.close(); });   // also when a check fails
+            child<QCheckBox>(w, "cbPrintToFile")->click();
+            answerFileQuestion(QString(), &asked);
+            QTest::mouseClick(child<QPushButton>(w, "btnPrint"), Qt::LeftButton);
+            stillOpen = dialog.isVisible();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(asked);
+        QVERIFY(stillOpen);
+        QVERIFY(dialog.printer()->outputFileName().isEmpty());
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void unwritableFileIsReportedAndTheDialogStays()
+    {
+        PatternFixture f;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("no-such-folder/pattern.pdf"));
+        SewingPrintDialog dialog;
+        prepare(dialog, f);
+        std::shared_ptr<MessageBoxSeen> box;
+        bool stillOpen = false;
+        onNextModal([&](QWidget *w) {
+            const auto closeAfter = qScopeGuard([&dialog] { dialog.close(); });   // also when a check fails
+            child<QCheckBox>(w, "cbPrintToFile")->click();
+            onNextModalOf<QFileDialog>([&](QFileDialog *question) {
+                box = answerNextMessageBox();
+                question->selectFile(file);
+                static_cast<QDialog *>(question)->done(QDialog::Accepted);   // past its own checks
+            });
+            QTest::mouseClick(child<QPushButton>(w, "btnPrint"), Qt::LeftButton);
+            stillOpen = dialog.isVisible();
+        });
+        dialog.exec();
+        QVERIFY(box && box->seen);
+        QVERIFY2(box->text.startsWith(QStringLiteral("Can't save the file ")), qPrintable(box->text));
+        QVERIFY(stillOpen);
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void abortKeepsAValidPartialPdf()
+    {
+        if (!havePoppler())
+            QSKIP("pdfinfo is needed");
+        QGraphicsScene scene;
+        scene.addRect(QRectF(0, 0, 4 * 170 - 1, 3 * 257 - 1));   // 12 A4 sheets
+        QGraphicsView view(&scene);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("aborted.pdf"));
+        SewingPrintDialog dialog;
+        dialog.printer()->setPageSize(QPageSize(QPageSize::A4));
+        dialog.setView(&view);
+        connect(&dialog, &SewingPrintDialog::sheetPrinted, this, [&](int printed) {
+            if (printed == 2)
+                dialog.findChild<QProgressDialog *>()->cancel();
+        });
+        onNextModal([&](QWidget *w) {
+            const auto closeAfter = qScopeGuard([&dialog] { dialog.close(); });   // also when a check fails
+            QCOMPARE(dialog.pagesSelect()->pages().size(), 12);
+            child<QCheckBox>(w, "cbPrintToFile")->click();
+            answerFileQuestion(file);
+            QTest::mouseClick(child<QPushButton>(w, "btnPrint"), Qt::LeftButton);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        const PdfPages pages = readPdfPages(file);
+        QVERIFY(pages.ok);
+        QCOMPARE(pages.count, 2);
+    }
+
+    void russianTexts()
+    {
+        QTranslator ru;
+        QVERIFY(ru.load(QStringLiteral(":/translations/velmora_ru.qm")));
+        QCoreApplication::installTranslator(&ru);
+        {
+            SewingPrintDialog dialog;
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Печать"));
+            QCOMPARE(child<QPushButton>(&dialog, "btnPrint")->text(), QStringLiteral("Распечатать"));
+            QCOMPARE(child<QPushButton>(&dialog, "btnClose")->text(), QStringLiteral("Отменить"));
+            QCOMPARE(child<QRadioButton>(&dialog, "rbPrintSelected")->text(), QStringLiteral(" Выборочно \n(отметить нужные)"));
+            QCOMPARE(child<QGroupBox>(&dialog, "gbMarkPosition")->title(), QStringLiteral("Маркировка страниц"));
+            QCOMPARE(child<QCheckBox>(&dialog, "cbPrintToFile")->text(), QStringLiteral("Сохранить в файл"));
+        }
+        QCoreApplication::removeTranslator(&ru);
+    }
+};
+
+QTEST_MAIN(TestSewingPrintDialog)
+#include "tst_sewingprintdialog.moc"

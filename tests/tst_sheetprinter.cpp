@@ -1,0 +1,257 @@
+// Tests of sheet printing: joining edges, mark lists, and PDF files read back at true scale.
+#include "print/sheetprinter.h"
+#include "support/pdfprobe.h"
+
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QPageSize>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+const QPageLayout a4Portrait(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+constexpr int pxPerMm = 4;   // raster used for painted sheets
+
+// A whole A4 sheet painted in white at pxPerMm, the sheet drawn inside the 20 mm margins.
+QImage paintSheet(QGraphicsScene *scene, const PageGrid &grid, const Sheet &sheet)
+{
+    QImage image(210 * pxPerMm, 297 * pxPerMm, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(pxPerMm, pxPerMm);
+    painter.translate(PageGrid::marginMm, PageGrid::marginMm);
+    SheetPrinter::renderSheet(&painter, scene, grid, sheet);
+    return image;
+}
+
+// Dark pixels in the rectangle given in mm of the paper.
+int darkPixels(const QImage &image, const QRectF &mm)
+{
+    const QRect px = QRectF(mm.x() * pxPerMm, mm.y() * pxPerMm, mm.width() * pxPerMm, mm.height() * pxPerMm).toRect();
+    int n = 0;
+    for (int y = px.top(); y <= px.bottom(); ++y)
+        for (int x = px.left(); x <= px.right(); ++x)
+            n += isDark(image, x, y) ? 1 : 0;
+    return n;
+}
+
+// A frame without a pen fixes the scene rectangle; lines of known length lie inside it.
+struct RulerScene
+{
+    explicit RulerScene(const QRectF &frame)
+    {
+        auto *box = scene.addRect(frame, Qt::NoPen);
+        Q_UNUSED(box);
+    }
+    QGraphicsLineItem *addLine(const QLineF &line)
+    {
+        QPen pen(Qt::black, 0.5);
+        pen.setCapStyle(Qt::FlatCap);
+        return scene.addLine(line, pen);
+    }
+    QGraphicsScene scene;
+};
+
+} // namespace
+
+class TestSheetPrinter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void joiningEdgesOnlyTowardNeighbours_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("top");
+        QTest::addColumn<bool>("bottom");
+        QTest::newRow("single page") << 1 << 1 << 0 << 0 << false << false << false << false;
+        QTest::newRow("first of three") << 3 << 1 << 0 << 0 << false << true << false << false;
+        QTest::newRow("middle of three") << 3 << 1 << 1 << 0 << true << true << false << false;
+        QTest::newRow("last of three") << 3 << 1 << 2 << 0 << true << false << false << false;
+        QTest::newRow("top of a column") << 1 << 2 << 0 << 0 << false << false << false << true;
+        QTest::newRow("centre of 3x3") << 3 << 3 << 1 << 1 << true << true << true << true;
+        QTest::newRow("bottom right of 2x2") << 2 << 2 << 1 << 1 << true << false << true << false;
+    }
+
+    void joiningEdgesOnlyTowardNeighbours()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(bool, left);
+        QFETCH(bool, right);
+        QFETCH(bool, top);
+        QFETCH(bool, bottom);
+
+        // Just under columns x rows pages, so that the grid has exactly that many.
+        const PageGrid grid = PageGrid::forLayout(QRectF(0, 0, columns * 170 - 5, rows * 257 - 5), a4Portrait);
+        QCOMPARE(grid.columns(), columns);
+        QCOMPARE(grid.rows(), rows);
+        const QImage image = paintSheet(nullptr, grid, Sheet{column, row, false, {}});
+
+        // Strips 1 mm wide along the printable area's edges (x 20..190, y 20..277 on paper),
+        // leaving out the corners where two edges meet.
+        QCOMPARE(darkPixels(image, QRectF(19.5, 25, 1, 247)) > 0, left);
+        QCOMPARE(darkPixels(image, QRectF(189.5, 25, 1, 247)) > 0, right);
+        QCOMPARE(darkPixels(image, QRectF(25, 19.5, 160, 1)) > 0, top);
+        QCOMPARE(darkPixels(image, QRectF(25, 276.5, 160, 1)) > 0, bottom);
+    }
+
+    void markListFillsTheSheetsOwnCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("first") << 0;
+        QTest::newRow("second") << 1;
+        QTest::newRow("third") << 2;
+    }
+
+    void markListFillsTheSheetsOwnCell()
+    {
+        QFETCH(int, column);
+        const PageGrid grid = PageGrid::forLayout(QRectF(0, 0, 400, 250), a4Portrait);
+        // Centred mark list: 64 x 20 mm around (85, 128.5) of the page, so cell i spans
+        // x = 53 + 22 i .. 73 + 22 i and y = 118.5 .. 138.5; on paper, 20 mm more each way.
+        // The middle 10 x 10 mm of a cell is 40 x 40 px.
+        const QImage image = paintSheet(nullptr, grid, Sheet{column, 0, true, QPointF(85, 128.5)});
+        for (int cell = 0; cell < 3; ++cell) {
+            const QRectF inside(73 + 22 * cell + 5, 138.5 + 5, 10, 10);
+            const int dark = darkPixels(image, inside);
+            if (cell == column)
+                QCOMPARE(dark, 40 * 40);
+            else
+                QCOMPARE(dark, 0);
+        }
+        // The heavy top edge of a cell, the thin left edge of an empty one.
+        QVERIFY(darkPixels(image, QRectF(73 + 22 * ((column + 1) % 3) + 5, 138.5 - 0.4, 10, 0.8)) > 0);
+    }
+
+    void hiddenMarkListPrintsNothing()
+    {
+        const PageGrid grid = PageGrid::forLayout(QRectF(0, 0, 400, 250), a4Portrait);
+        const QImage image = paintSheet(nullptr, grid, Sheet{1, 0, false, QPointF(85, 128.5)});
+        QCOMPARE(darkPixels(image, QRectF(60, 130, 90, 30)), 0);
+    }
+
+    void allSheetsRowByRowWithCentredMarks()
+    {
+        QGraphicsScene scene;
+        scene.addRect(QRectF(0, 0, 400, 300), Qt::NoPen);
+        const SheetPrinter printer(&scene, a4Portrait);
+        const QVector<Sheet> sheets = printer.allSheets(true);
+        QCOMPARE(sheets.size(), 6);   // 3 columns, 2 rows
+        QCOMPARE(sheets.at(3).column, 0);
+        QCOMPARE(sheets.at(3).row, 1);
+        QCOMPARE(sheets.at(4).markCentre, QPointF(85, 128.5));
+        QVERIFY(!printer.allSheets(false).at(0).marks);
+    }
+
+    // A PDF read back: page count and size, and 100 mm / 200 mm lines measured on the page.
+    void pdfAtTrueScale_data()
+    {
+        QTest::addColumn<int>("paperId");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSizeF>("pagePt");
+        // Whole-point page sizes of the PDF format: A4 595 x 842, A3 842 x 1191, Letter 612 x 792.
+        QTest::newRow("A4 portrait") << int(QPageSize::A4) << int(QPageLayout::Portrait) << QSizeF(595, 842);
+        QTest::newRow("A3 landscape") << int(QPageSize::A3) << int(QPageLayout::Landscape) << QSizeF(1191, 842);
+        QTest::newRow("Letter portrait") << int(QPageSize::Letter) << int(QPageLayout::Portrait) << QSizeF(612, 792);
+    }
+
+    void pdfAtTrueScale()
+    {
+        if (!havePoppler())
+            QSKIP("pdfinfo and pdftoppm are needed (scripts/install-deps.sh installs them)");
+        QFETCH(int, paperId);
+        QFETCH(int, orientation);
+        QFETCH(QSizeF, pagePt);
+
+        // One page: a 150 x 200 mm frame with a 100 mm line across and a 150 mm line down.
+        RulerScene ruler(QRectF(0, 0, 150, 200));
+        ruler.addLine(QLineF(10, 10, 110, 10));
+        ruler.addLine(QLineF(5, 20, 5, 170));
+        const SheetPrinter printer(&ruler.scene, QPageLayout(QPageSize(QPageSize::PageSizeId(paperId)),
+                                                             QPageLayout::Orientation(orientation), QMarginsF()));
+        QCOMPARE(printer.grid().count(), 1);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("ruler.pdf"));
+        QString error;
+        QCOMPARE(printer.writePdf(file, printer.allSheets(false), {}, &error), 1);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        const PdfPages pages = readPdfPages(file);
+        QVERIFY(pages.ok);
+        QCOMPARE(pages.count, 1);
+        QCOMPARE(pages.sizesPt.value(0), pagePt);
+
+        // 254 dpi is 10 px per mm. The scene's corner lies at the 20 mm margin, so the
+        // across line runs from x = 30 to 130 mm at y = 30 mm, the down line from y = 40 to
+        // 190 mm at x = 25 mm: within 0.2 mm (2 px) in place and in length.
+        const QImage page = renderPdfPage(file, 1, 254);
+        QVERIFY(!page.isNull());
+        const auto across = darkRunInRow(page, 300);
+        QVERIFY2(qAbs(across.first - 300) <= 2, qPrintable(QString::number(across.first)));
+        QVERIFY2(qAbs(across.second + 1 - across.first - 1000) <= 2, qPrintable(QString::number(across.second + 1 - across.first)));
+        const auto down = darkRunInColumn(page, 250);
+        QVERIFY2(qAbs(down.first - 400) <= 2, qPrintable(QString::number(down.first)));
+        QVERIFY2(qAbs(down.second + 1 - down.first - 1500) <= 2, qPrintable(QString::number(down.second + 1 - down.first)));
+    }
+
+    void stoppedPdfKeepsThePagesPrinted()
+    {
+        if (!havePoppler())
+            QSKIP("pdfinfo is needed");
+        QGraphicsScene scene;
+        scene.addRect(QRectF(0, 0, 4 * 170 - 1, 3 * 257 - 1));   // 12 sheets
+        const SheetPrinter printer(&scene, a4Portrait);
+        QCOMPARE(printer.grid().count(), 12);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("stopped.pdf"));
+        QList<int> told;
+        const int printed = printer.writePdf(file, printer.allSheets(true), [&told](int n) {
+            told << n;
+            return n < 2;
+        });
+        QCOMPARE(printed, 2);
+        QCOMPARE(told, QList<int>({1, 2}));
+        const PdfPages pages = readPdfPages(file);
+        QVERIFY(pages.ok);
+        QCOMPARE(pages.count, 2);
+    }
+
+    void noSheetsWritesNoFile()
+    {
+        QGraphicsScene scene;
+        const SheetPrinter printer(&scene, a4Portrait);   // empty scene: no pages
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("none.pdf"));
+        QCOMPARE(printer.writePdf(file, printer.allSheets(true)), 0);
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void unwritableFileIsAnErrorAndKeepsNothing()
+    {
+        QGraphicsScene scene;
+        scene.addRect(QRectF(0, 0, 100, 100));
+        const SheetPrinter printer(&scene, a4Portrait);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("missing-folder/out.pdf"));
+        QString error;
+        QCOMPARE(printer.writePdf(file, printer.allSheets(true), {}, &error), -1);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(file));
+    }
+};
+
+QTEST_MAIN(TestSheetPrinter)
+#include "tst_sheetprinter.moc"
