@@ -117,6 +117,7 @@ private slots:
     void annotationFollowsTheCheckBox();
     void savingAPresetWritesTheSkirtFields();
     void menuOpensTheSkirtInATabAndOptionsRedraftsIt();
+    void cancelledFromTheMenuLeavesNothingBehind();
 };
 
 void TestStraightSkirt::cleanup()
@@ -461,6 +462,22 @@ void TestStraightSkirt::menuOpensTheSkirtInATabAndOptionsRedraftsIt()
     QCOMPARE(lekalo->boundingRect().bottom(), 800.0);
     QVERIFY(lekalo->scene()->sceneRect().contains(lekalo->boundingRect()));   // the view may take in more
     QCOMPARE(lekalo->annotation()->pos(), placed);
+    window.close();
+}
+
+// A skirt cancelled at its first showing is released with its dialog, although the dialog's
+// parent is the window: opening and cancelling many times must not pile up dialogs.
+void TestStraightSkirt::cancelledFromTheMenuLeavesNothingBehind()
+{
+    MainWindow window;
+    QAction *open = child<QAction>(&window, "action_simpleskirt");
+    for (int i = 0; i < 3; ++i) {
+        onNextModal([](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
+        open->trigger();
+    }
+    QCOMPARE(window.tabWidget()->count(), 0);
+    QTRY_VERIFY(window.findChildren<StraightSkirt *>().isEmpty());
+    QVERIFY(window.findChildren<LXskirt *>().isEmpty());
     window.close();
 }
 
