@@ -1,4 +1,5 @@
 // Tests of the behaviour every parameter dialog inherits, on a small dialog built for the test.
+#include "support/presetsettings.h"
 #include "measure/lxdblparam.h"
 #include "measure/sizestore.h"
 #include "support/modal.h"
@@ -70,21 +71,16 @@ void pressOk(ProbeDialog *dialog)
 class TestLxParamDialog : public QObject
 {
     Q_OBJECT
-    QTemporaryDir settingsDir;
+    testsupport::PrivateSettings settingsDir;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     }
     void init()
     {
-        QSettings s(QStringLiteral("Marnoq"), QStringLiteral("Orvanta"));
-        s.remove("measure");
-        s.sync();
-        SizeStore::instance().loadUserPresets();
+        testsupport::PrivateSettings::clearPresets(true);
     }
     void cleanup()
     {

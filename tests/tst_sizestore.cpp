@@ -1,4 +1,5 @@
 // Tests of the standard size table and of the presets kept in the settings store.
+#include "support/presetsettings.h"
 #include "measure/sizestore.h"
 
 #include <QTemporaryDir>
@@ -103,7 +104,7 @@ void putDouble(QByteArray &block, int offset, double value)
 
 QSettings settings()
 {
-    return QSettings(QStringLiteral("Marnoq"), QStringLiteral("Orvanta"));
+    return testsupport::PrivateSettings::store();
 }
 
 } // namespace
@@ -111,20 +112,16 @@ QSettings settings()
 class TestSizeStore : public QObject
 {
     Q_OBJECT
-    QTemporaryDir settingsDir;
+    testsupport::PrivateSettings settingsDir;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     }
     void init()
     {
-        QSettings s = settings();
-        s.remove("measure");
-        s.sync();
+        testsupport::PrivateSettings::clearPresets(false);
     }
 
     void heightsAreTheSevenStandardHeights()

@@ -1,4 +1,5 @@
 // Tests of the presets panel, driven through a small parameter dialog as a user would.
+#include "support/presetsettings.h"
 #include "measure/sizestore.h"
 #include "measure/standartsizes.h"
 #include "support/probedialog.h"
@@ -20,7 +21,7 @@ namespace {
 
 QSettings settings()
 {
-    return QSettings(QStringLiteral("Marnoq"), QStringLiteral("Orvanta"));
+    return testsupport::PrivateSettings::store();
 }
 
 template <class T = QWidget>
@@ -104,21 +105,16 @@ measure_c preset(double ct)
 class TestStandartSizes : public QObject
 {
     Q_OBJECT
-    QTemporaryDir settingsDir;
+    testsupport::PrivateSettings settingsDir;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     }
     void init()
     {
-        QSettings s = settings();
-        s.remove("measure");
-        s.sync();
-        SizeStore::instance().loadUserPresets();
+        testsupport::PrivateSettings::clearPresets(true);
     }
     void cleanup()
     {

@@ -140,6 +140,25 @@ int textCall(lua_State *L)
     return 0;
 }
 
+// Hands every entry of the table at index whose value is a number (or a numeric string)
+// to put(key text, value); entries whose key has no text are skipped.
+template <typename Put>
+void readNumberEntries(lua_State *L, int table, Put put)
+{
+    lua_pushnil(L);
+    while (lua_next(L, table) != 0) {
+        if (lua_isnumber(L, -1)) {
+            const double value = lua_tonumber(L, -1);
+            std::size_t length = 0;
+            if (const char *key = copyAsText(L, -2, &length)) {
+                put(utf8(key, length), value);
+                lua_pop(L, 1);   // the key's copy
+            }
+        }
+        lua_pop(L, 1);
+    }
+}
+
 struct SettingsCall
 {
     bool found = false;
@@ -162,19 +181,9 @@ int settingsCall(lua_State *L)
     // After a failure the error message is on top: no table, no rows.
     if (lua_type(L, -1) != LUA_TTABLE)
         return 0;
-    const int table = lua_gettop(L);
-    lua_pushnil(L);
-    while (lua_next(L, table) != 0) {
-        if (lua_isnumber(L, -1)) {
-            const double value = lua_tonumber(L, -1);
-            std::size_t length = 0;
-            if (const char *key = copyAsText(L, -2, &length)) {
-                call->settings.insert(utf8(key, length), value);
-                lua_pop(L, 1);
-            }
-        }
-        lua_pop(L, 1);
-    }
+    readNumberEntries(L, lua_gettop(L), [call](const QString &key, double value) {
+        call->settings.insert(key, value);
+    });
     return 0;
 }
 
@@ -249,19 +258,9 @@ int annotationCall(lua_State *L)
     // Entry 2: key -> number, one annotation line each.
     lua_rawgeti(L, table, 2);
     if (lua_type(L, -1) == LUA_TTABLE) {
-        const int lines = lua_gettop(L);
-        lua_pushnil(L);
-        while (lua_next(L, lines) != 0) {
-            if (lua_isnumber(L, -1)) {
-                const double value = lua_tonumber(L, -1);
-                std::size_t length = 0;
-                if (const char *key = copyAsText(L, -2, &length)) {
-                    call->lines.insert(utf8(key, length), value);
-                    lua_pop(L, 1);
-                }
-            }
-            lua_pop(L, 1);
-        }
+        readNumberEntries(L, lua_gettop(L), [call](const QString &key, double value) {
+            call->lines.insert(key, value);
+        });
     }
     lua_pop(L, 1);
     return 0;
