@@ -11,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
@@ -46,6 +47,16 @@ void onNextModalOf(std::function<void(T *)> action)
     timer->start();
 }
 
+// Types fileName into a file question as a user would: selectFile() races with the
+// folder model that is still loading.
+void typeFileName(QFileDialog *dialog, const QString &fileName)
+{
+    if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        edit->setText(fileName);
+    else
+        dialog->selectFile(fileName);
+}
+
 // Answers the next file question with fileName, or cancels it when fileName is empty.
 void answerFileQuestion(const QString &fileName, bool *asked = nullptr)
 {
@@ -56,8 +67,8 @@ void answerFileQuestion(const QString &fileName, bool *asked = nullptr)
             dialog->reject();
             return;
         }
-        dialog->selectFile(fileName);
-        static_cast<QDialog *>(dialog)->accept();   // as the Save button does
+        typeFileName(dialog, fileName);
+        static_cast<QDialog *>(dialog)->accept();   // as the Save button does   // as the Save button does
     });
 }
 
@@ -330,7 +341,7 @@ private slots:
             child<QCheckBox>(w, "cbPrintToFile")->click();
             onNextModalOf<QFileDialog>([&](QFileDialog *question) {
                 box = answerNextMessageBox();
-                question->selectFile(file);
+                typeFileName(question, file);
                 static_cast<QDialog *>(question)->done(QDialog::Accepted);   // past its own checks
             });
             QTest::mouseClick(child<QPushButton>(w, "btnPrint"), Qt::LeftButton);

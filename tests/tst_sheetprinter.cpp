@@ -40,6 +40,18 @@ int darkPixels(const QImage &image, const QRectF &mm)
     return n;
 }
 
+// A name written by an item's own paint, as pattern pieces name their control lines: in the
+// painter's font, centred in a 20 mm high band below the item's position.
+class PaintedName : public QGraphicsItem
+{
+public:
+    QRectF boundingRect() const override { return QRectF(0, 0, 110, 20); }   // room for the name in the default font
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        painter->drawText(boundingRect(), Qt::AlignCenter | Qt::TextDontClip, QStringLiteral("Линия бедер"));
+    }
+};
+
 // A frame without a pen fixes the scene rectangle; lines of known length lie inside it.
 struct RulerScene
 {
@@ -205,6 +217,67 @@ private slots:
         const auto down = darkRunInColumn(page, 250);
         QVERIFY2(qAbs(down.first - 400) <= 2, qPrintable(QString::number(down.first)));
         QVERIFY2(qAbs(down.second + 1 - down.first - 1500) <= 2, qPrintable(QString::number(down.second + 1 - down.first)));
+    }
+
+    // Text lays out for the screen; printed at another resolution its glyphs would outgrow
+    // the box the scene gives it (at 1200 dpi, twelve times).
+    void textPrintsInsideItsBox_data()
+    {
+        QTest::addColumn<bool>("painted");
+        QTest::addColumn<qreal>("angle");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("text item") << false << 0.0 << 1.0;
+        QTest::newRow("text item turned along a seam") << false << 90.0 << 1.0;
+        QTest::newRow("text item scaled like the annotation") << false << 0.0 << 0.4;
+        QTest::newRow("name painted by its item") << true << 0.0 << 1.0;
+    }
+
+    void textPrintsInsideItsBox()
+    {
+        if (!havePoppler())
+            QSKIP("pdftoppm is needed");
+        QFETCH(bool, painted);
+        QFETCH(qreal, angle);
+        QFETCH(qreal, scale);
+        RulerScene ruler(QRectF(0, 0, 150, 200));
+        QGraphicsItem *text = nullptr;
+        if (painted) {
+            text = new PaintedName;
+            ruler.scene.addItem(text);
+            text->setPos(20, 60);
+        } else {
+            auto *label = ruler.scene.addText(QString());
+            label->setHtml(QStringLiteral("<center>Перед<br>(1 деталь)</center>"));
+            label->setTextWidth(60);
+            text = label;
+        }
+        if (!painted)
+            text->setPos(60, 60);
+        text->setRotation(angle);
+        text->setScale(scale);
+        const QRectF box = text->sceneBoundingRect();
+        QVERIFY2(box.width() > 10 && box.left() > 0 && box.right() < 150 && box.bottom() < 200,
+                 qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
+        const SheetPrinter printer(&ruler.scene, a4Portrait);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("text.pdf"));
+        QCOMPARE(printer.writePdf(file, printer.allSheets(false)), 1);
+        const QImage page = renderPdfPage(file, 1, 254);
+        QVERIFY(!page.isNull());
+
+        // On paper the box lies 20 mm further right and down; 10 px per mm.
+        const QRect inside = QRectF((20 + box.x()) * 10, (20 + box.y()) * 10, box.width() * 10, box.height() * 10)
+                                     .toAlignedRect();
+        int ink = 0, outside = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (!isDark(page, x, y))
+                    continue;
+                (inside.contains(x, y) ? ink : outside) += 1;
+            }
+        }
+        QVERIFY(ink > 50);
+        QCOMPARE(outside, 0);
     }
 
     void stoppedPdfKeepsThePagesPrinted()

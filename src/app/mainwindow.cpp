@@ -10,7 +10,9 @@
 #include "app/urlopener.h"
 #include "garments/lxskirt.h"
 #include "pattern/lxlekalo.h"
+#include "print/sewingprintdialog.h"
 #include "script/lxlekalolua.h"
+#include "view/lxlekaloview.h"
 #include "view/lxtabwidget.h"
 
 #include <QApplication>
@@ -231,6 +233,12 @@ void MainWindow::on_actLUA_triggered(const QString &, const QByteArray *script)
 
 void MainWindow::on_actionPrint_triggered()
 {
+    lxLekaloView *view = ui->tabWidget->currentLekaloView();
+    if (!view)
+        return;
+    SewingPrintDialog dialog(this);
+    dialog.setView(view);
+    dialog.exec();
 }
 
 void MainWindow::on_actionAbout_triggered()

@@ -2,6 +2,8 @@
 #include "print/sheetprinter.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGraphicsScene>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -19,6 +21,16 @@ QPen joiningEdgePen()
 }
 
 } // namespace
+
+int SheetPrinter::textLayoutDpi()
+{
+    // Text items lay out with the screen's resolution; that is what qt_defaultDpi() gives.
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return 96;
+    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+            ? QGuiApplication::primaryScreen() : nullptr;
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
 
 SheetPrinter::SheetPrinter(QGraphicsScene *scene, const QPageLayout &layout)
     : scene(scene), layout(PageGrid::withMargins(layout)),
@@ -142,6 +154,7 @@ int SheetPrinter::writePdf(const QString &fileName, const QVector<Sheet> &sheets
     int printed = -1;
     {
         QPdfWriter writer(&file);
+        writer.setResolution(textLayoutDpi());
         writer.setCreator(QStringLiteral("Orvanta " ORVANTA_VERSION));
         writer.setPageLayout(layout);
         if (setup)

@@ -49,6 +49,12 @@ public:
     int writePdf(const QString &fileName, const QVector<Sheet> &sheets, const Progress &progress = {},
                  QString *error = nullptr, const PdfSetup &setup = {}) const;
 
+    // The resolution text items are laid out for. A device printed on must have it too:
+    // fonts are sized for the device, while the layout keeps the screen's positions, so at
+    // another resolution text comes out larger or smaller than the scene shows it.
+    // (QPrinter::ScreenResolution has it.)
+    static int textLayoutDpi();
+
     // Paints one sheet. painter works in millimetres with its origin at the printable
     // area's top-left corner: the scene window 1:1, the joining edges toward neighbouring
     // sheets and, if wanted, the mark list.

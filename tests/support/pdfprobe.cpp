@@ -88,4 +88,33 @@ QPair<int, int> darkRunInColumn(const QImage &image, int x, int threshold)
     return {first, last};
 }
 
+QList<QPair<int, int>> darkRuns(const QImage &image, Qt::Orientation along, int line, int threshold)
+{
+    QList<QPair<int, int>> runs;
+    const int length = along == Qt::Horizontal ? image.width() : image.height();
+    int start = -1;
+    for (int i = 0; i <= length; ++i) {
+        const bool dark = i < length
+                && (along == Qt::Horizontal ? isDark(image, i, line, threshold) : isDark(image, line, i, threshold));
+        if (dark && start < 0)
+            start = i;
+        if (!dark && start >= 0) {
+            runs.append({start, i - 1});
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+double nearestRunMiddle(const QList<QPair<int, int>> &runs, double px)
+{
+    double best = -1;
+    for (const auto &run : runs) {
+        const double middle = (run.first + run.second) / 2.0;
+        if (best < 0 || qAbs(middle - px) < qAbs(best - px))
+            best = middle;
+    }
+    return best;
+}
+
 } // namespace testsupport

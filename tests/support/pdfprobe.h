@@ -26,6 +26,11 @@ QImage renderPdfPage(const QString &fileName, int page, int dpi);
 // image; (-1, -1) when there is none.
 QPair<int, int> darkRunInRow(const QImage &image, int y, int threshold = 128);
 QPair<int, int> darkRunInColumn(const QImage &image, int x, int threshold = 128);
+// Every run of dark pixels along row (Qt::Horizontal) or column (Qt::Vertical) number
+// line, as first and last pixel, in order.
+QList<QPair<int, int>> darkRuns(const QImage &image, Qt::Orientation along, int line, int threshold = 128);
+// The run whose middle lies nearest to px, and that middle; -1 when there is no run.
+double nearestRunMiddle(const QList<QPair<int, int>> &runs, double px);
 // The image is dark at (x, y).
 bool isDark(const QImage &image, int x, int y, int threshold = 128);
 
