@@ -334,13 +334,17 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("no-such-folder/pattern.pdf"));
         SewingPrintDialog dialog;
         prepare(dialog, f);
-        std::shared_ptr<MessageBoxSeen> box;
+        QString warning;
         bool stillOpen = false;
         onNextModal([&](QWidget *w) {
             const auto closeAfter = qScopeGuard([&dialog] { dialog.close(); });   // also when a check fails
             child<QCheckBox>(w, "cbPrintToFile")->click();
             onNextModalOf<QFileDialog>([&](QFileDialog *question) {
-                box = answerNextMessageBox();
+                // Only the message box: the progress window may show up first.
+                onNextModalOf<QMessageBox>([&warning](QMessageBox *box) {
+                    warning = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                });
                 typeFileName(question, file);
                 static_cast<QDialog *>(question)->done(QDialog::Accepted);   // past its own checks
             });
@@ -348,8 +352,7 @@ private slots:
             stillOpen = dialog.isVisible();
         });
         dialog.exec();
-        QVERIFY(box && box->seen);
-        QVERIFY2(box->text.startsWith(QStringLiteral("Can't save the file ")), qPrintable(box->text));
+        QVERIFY2(warning.startsWith(QStringLiteral("Can't save the file ")), qPrintable(warning));
         QVERIFY(stillOpen);
         QVERIFY(!QFile::exists(file));
     }
@@ -367,8 +370,9 @@ private slots:
         dialog.printer()->setPageSize(QPageSize(QPageSize::A4));
         dialog.setView(&view);
         connect(&dialog, &SewingPrintDialog::sheetPrinted, this, [&](int printed) {
-            if (printed == 2)
-                dialog.findChild<QProgressDialog *>()->cancel();
+            auto *progress = dialog.findChild<QProgressDialog *>();
+            if (printed == 2 && progress)
+                progress->cancel();   // as "Abort" does
         });
         onNextModal([&](QWidget *w) {
             const auto closeAfter = qScopeGuard([&dialog] { dialog.close(); });   // also when a check fails
