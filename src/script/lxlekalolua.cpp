@@ -108,29 +108,50 @@ int runChunkCall(lua_State *L)
     return 0;
 }
 
+// What every call of a protocol function reports.
+struct ProtocolCall
+{
+    bool found = false;    // the script defines the function
+    bool failed = false;   // it raised an error: error holds the interpreter's message
+    QString error;
+};
+
+// Calls the script's global function name with the nargs arguments that pushArgs pushes,
+// keeping one result on top of the stack. False when the function is missing or failed.
+template <typename PushArgs>
+bool callProtocol(lua_State *L, const char *name, ProtocolCall *call, int nargs, PushArgs pushArgs)
+{
+    lua_getfield(L, LUA_GLOBALSINDEX, name);
+    if (!lua_isfunction(L, -1))
+        return false;
+    call->found = true;
+    pushArgs();
+    if (lua_pcall(L, nargs, 1, 0) != 0) {
+        call->failed = true;
+        call->error = luahost::errorText(L, -1);
+        return false;
+    }
+    return true;
+}
+
+bool callProtocol(lua_State *L, const char *name, ProtocolCall *call)
+{
+    return callProtocol(L, name, call, 0, [] {});
+}
+
 // A protocol function without arguments whose result is a text (getLekaloName, getLekaloMenuPath).
-struct TextCall
+struct TextCall : ProtocolCall
 {
     const char *function = nullptr;
-    bool found = false;
-    bool failed = false;
     bool hasText = false;
     QString text;
-    QString error;
 };
 
 int textCall(lua_State *L)
 {
     auto *call = static_cast<TextCall *>(lua_touserdata(L, 1));
-    lua_getfield(L, LUA_GLOBALSINDEX, call->function);
-    if (!lua_isfunction(L, -1))
+    if (!callProtocol(L, call->function, call))
         return 0;
-    call->found = true;
-    if (lua_pcall(L, 0, 1, 0) != 0) {
-        call->failed = true;
-        call->error = luahost::errorText(L, -1);
-        return 0;
-    }
     std::size_t length = 0;
     const char *text = copyAsText(L, -1, &length);
     if (text) {
@@ -159,27 +180,16 @@ void readNumberEntries(lua_State *L, int table, Put put)
     }
 }
 
-struct SettingsCall
+struct SettingsCall : ProtocolCall
 {
-    bool found = false;
-    bool failed = false;
-    QString error;
     QMap<QString, QVariant> settings;
 };
 
 int settingsCall(lua_State *L)
 {
     auto *call = static_cast<SettingsCall *>(lua_touserdata(L, 1));
-    lua_getfield(L, LUA_GLOBALSINDEX, "getLekaloSettings");
-    if (!lua_isfunction(L, -1))
-        return 0;
-    call->found = true;
-    if (lua_pcall(L, 0, 1, 0) != 0) {
-        call->failed = true;
-        call->error = luahost::errorText(L, -1);
-    }
-    // After a failure the error message is on top: no table, no rows.
-    if (lua_type(L, -1) != LUA_TTABLE)
+    // After a failure there is no table, so no rows.
+    if (!callProtocol(L, "getLekaloSettings", call) || lua_type(L, -1) != LUA_TTABLE)
         return 0;
     readNumberEntries(L, lua_gettop(L), [call](const QString &key, double value) {
         call->settings.insert(key, value);
@@ -187,40 +197,28 @@ int settingsCall(lua_State *L)
     return 0;
 }
 
-struct BuildCall
+struct BuildCall : ProtocolCall
 {
     const std::vector<std::pair<QByteArray, double>> *parameters = nullptr;
-    bool found = false;
-    bool failed = false;
-    QString error;
 };
 
 int buildCall(lua_State *L)
 {
     auto *call = static_cast<BuildCall *>(lua_touserdata(L, 1));
-    lua_getfield(L, LUA_GLOBALSINDEX, "initializePoints");
-    if (!lua_isfunction(L, -1))
-        return 0;
-    call->found = true;
     const auto &parameters = *call->parameters;
-    lua_createtable(L, 0, int(parameters.size()));
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        lua_pushlstring(L, parameters[i].first.constData(), std::size_t(parameters[i].first.size()));
-        lua_pushnumber(L, parameters[i].second);
-        lua_rawset(L, -3);
-    }
-    if (lua_pcall(L, 1, 1, 0) != 0) {
-        call->failed = true;
-        call->error = luahost::errorText(L, -1);
-    }
+    callProtocol(L, "initializePoints", call, 1, [L, &parameters] {
+        lua_createtable(L, 0, int(parameters.size()));
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            lua_pushlstring(L, parameters[i].first.constData(), std::size_t(parameters[i].first.size()));
+            lua_pushnumber(L, parameters[i].second);
+            lua_rawset(L, -3);
+        }
+    });
     return 0;
 }
 
-struct AnnotationCall
+struct AnnotationCall : ProtocolCall
 {
-    bool found = false;
-    bool failed = false;
-    QString error;
     double offset[2] = {0.0, 0.0};   // dx, dy in millimetres
     QMap<QString, double> lines;     // key -> millimetres
 };
@@ -228,16 +226,7 @@ struct AnnotationCall
 int annotationCall(lua_State *L)
 {
     auto *call = static_cast<AnnotationCall *>(lua_touserdata(L, 1));
-    lua_getfield(L, LUA_GLOBALSINDEX, "getLekaloAnnotation");
-    if (!lua_isfunction(L, -1))
-        return 0;
-    call->found = true;
-    if (lua_pcall(L, 0, 1, 0) != 0) {
-        call->failed = true;
-        call->error = luahost::errorText(L, -1);
-        return 0;
-    }
-    if (lua_type(L, -1) != LUA_TTABLE)
+    if (!callProtocol(L, "getLekaloAnnotation", call) || lua_type(L, -1) != LUA_TTABLE)
         return 0;
     const int table = lua_gettop(L);
 
