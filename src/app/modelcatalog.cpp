@@ -100,19 +100,22 @@ std::optional<ModelEntry> find(const QString &modelOrPath, QString *error)
             return std::nullopt;
         }
         const QByteArray script = f.readAll();
+        // One run of the script tells both whether it works and where it belongs.
         QString lastError;
+        QString menuPath;
         {
             lxLekaloLua probe(script, nullptr, [&lastError](const QString &title, const QString &text) {
                 lastError = title + QStringLiteral(": ") + text;
             });
             if (!probe.lastError().isEmpty())
                 lastError = probe.lastError();
+            menuPath = probe.menuPath();
         }
         if (!lastError.isEmpty()) {
             *error = QStringLiteral("script %1 failed: %2").arg(modelOrPath, lastError);
             return std::nullopt;
         }
-        ModelEntry entry = scriptEntry(script, menuPathOf(script));
+        ModelEntry entry = scriptEntry(script, menuPath);
         if (entry.id.isEmpty())
             entry.id = file.completeBaseName();
         return entry;
