@@ -1,6 +1,6 @@
 // Benchmarks of printing a large pattern: cutting it into A4 sheets, building the dialog's
 // page pictures, and writing the whole PDF.
-#include "garments/lxskirt.h"
+#include "garments/straightskirt/lxskirt.h"
 #include "print/printpagesselect.h"
 #include "print/sheetprinter.h"
 

@@ -1,6 +1,6 @@
 // Tests of the straight skirt's construction, drafted without showing its dialog.
 // Expected values are worked out by hand in the comments (millimetres, y downwards).
-#include "garments/lxskirt.h"
+#include "garments/straightskirt/lxskirt.h"
 #include "measure/sizestore.h"
 #include "pattern/lxlekaloannotation.h"
 #include "pattern/lxlekaloitem.h"

@@ -1,8 +1,8 @@
 // Tests of the straight skirt's parameter dialog and of drafting the skirt through it:
 // the form, its texts, refusing wrong values, presets, and the menu road into a tab.
 #include "app/mainwindow.h"
-#include "garments/lxskirt.h"
-#include "garments/straightskirt.h"
+#include "garments/straightskirt/lxskirt.h"
+#include "garments/straightskirt/straightskirt.h"
 #include "measure/exdblspinbox.h"
 #include "measure/sizestore.h"
 #include "measure/standartsizes.h"

@@ -1,6 +1,6 @@
 // Orvanta: program entry point.
 #include "app/application.h"
-#include "app/commandline.h"
+#include "cli/commandline.h"
 
 int main(int argc, char *argv[])
 {

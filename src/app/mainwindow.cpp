@@ -8,7 +8,7 @@
 #include "app/lxaction.h"
 #include "app/scriptmenu.h"
 #include "app/urlopener.h"
-#include "garments/lxskirt.h"
+#include "garments/straightskirt/lxskirt.h"
 #include "pattern/lxlekalo.h"
 #include "print/sewingprintdialog.h"
 #include "script/lxlekalolua.h"

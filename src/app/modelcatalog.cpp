@@ -2,7 +2,7 @@
 #include "app/modelcatalog.h"
 
 #include "app/scriptplugin.h"
-#include "garments/lxskirt.h"
+#include "garments/straightskirt/lxskirt.h"
 #include "script/lxlekalolua.h"
 
 #include <QCoreApplication>

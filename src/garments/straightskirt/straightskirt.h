@@ -1,7 +1,7 @@
 // Orvanta: the straight skirt's parameter dialog: four lengths in centimetres and a presets panel.
 #pragma once
 
-#include "garments/lxskirt.h"
+#include "garments/straightskirt/lxskirt.h"
 #include "measure/lxparamdialog.h"
 
 namespace Ui {

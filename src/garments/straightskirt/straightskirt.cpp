@@ -1,5 +1,5 @@
 // Orvanta: the straight skirt's parameter dialog.
-#include "garments/straightskirt.h"
+#include "garments/straightskirt/straightskirt.h"
 
 #include "ui_straightskirt.h"
 

@@ -1,5 +1,5 @@
 // Orvanta: a drafted pattern written out as data (JSON) or as a true-scale vector drawing (SVG).
-#include "app/draftexport.h"
+#include "cli/draftexport.h"
 
 #include "pattern/lxlekalo.h"
 #include "pattern/lxlekaloannotation.h"

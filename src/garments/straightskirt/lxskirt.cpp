@@ -1,7 +1,7 @@
 // Orvanta: the straight skirt, front and back panel with one waist dart each.
-#include "garments/lxskirt.h"
+#include "garments/straightskirt/lxskirt.h"
 
-#include "garments/straightskirt.h"
+#include "garments/straightskirt/straightskirt.h"
 #include "measure/standartsizes.h"
 #include "pattern/geometry.h"
 #include "pattern/lxlekaloannotation.h"

@@ -1,0 +1,85 @@
+// Orvanta: writing a drafted pattern to the file the command line names, in each format.
+#include "cli/writers.h"
+
+#include "print/pagegrid.h"
+#include "print/sheetprinter.h"
+
+#include <QJsonDocument>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace commandline {
+
+namespace {
+
+std::optional<Failure> writeJson(const ExportOptions &o, const Draft &d)
+{
+    QString error;
+    const QByteArray bytes = QJsonDocument(draftexport::draftToJson(d.lekalo, d.info)).toJson(QJsonDocument::Indented);
+    if (!writeAtomically(o.output, bytes, &error))
+        return Failure{error};
+    return std::nullopt;
+}
+
+std::optional<Failure> writeSvg(const ExportOptions &o, const Draft &d)
+{
+    QSaveFile file(o.output);
+    if (!file.open(QIODevice::WriteOnly))
+        return Failure{QStringLiteral("cannot write %1: %2").arg(o.output, file.errorString())};
+    if (!draftexport::writeSvg(d.scene, &file, d.title, d.description) || !file.commit())
+        return Failure{QStringLiteral("cannot write %1: %2").arg(o.output, file.errorString())};
+    return std::nullopt;
+}
+
+// Tiled sheets, as the print dialog prints them with every page checked; or one sheet as
+// large as the pattern with the usual margins around it (and a millimetre to spare, since
+// PDF page sizes are whole points).
+std::optional<Failure> writePdf(const ExportOptions &o, const Draft &d)
+{
+    QPageLayout layout(paperSize(o.paper), o.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+    if (o.singleSheet) {
+        const QSizeF sheet(d.rect.width() + 2 * PageGrid::marginMm + 1, d.rect.height() + 2 * PageGrid::marginMm + 1);
+        layout = QPageLayout(QPageSize(sheet, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                             QPageLayout::Portrait, QMarginsF());
+    }
+    const SheetPrinter printer(d.scene, layout);
+    const QVector<Sheet> sheets = printer.allSheets(o.marks && !o.singleSheet);
+    const QString creator = QStringLiteral("Orvanta %1").arg(QStringLiteral(ORVANTA_VERSION));
+    const QString pdfTitle = QStringLiteral("%1; %2").arg(d.title, d.description);
+    QString error;
+    const int written = printer.writePdf(o.output, sheets, {}, &error, [&](QPdfWriter &writer) {
+        writer.setTitle(pdfTitle);
+        writer.setCreator(creator);
+    });
+    if (written != sheets.size())
+        return Failure{QStringLiteral("cannot write %1: %2").arg(o.output, error)};
+    return std::nullopt;
+}
+
+} // namespace
+
+bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::optional<Failure> writeDraft(const ExportOptions &options, const Draft &draft)
+{
+    if (options.format == QLatin1String("json"))
+        return writeJson(options, draft);
+    if (options.format == QLatin1String("svg"))
+        return writeSvg(options, draft);
+    return writePdf(options, draft);
+}
+
+} // namespace commandline
