@@ -5,6 +5,9 @@
 #include "support/modal.h"
 #include "support/probedialog.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -60,6 +63,29 @@ public:
 
 protected:
     void setFields(const measure_c &record) override { row->setValue(record.value(row->name()).toDouble()); }
+};
+
+// Refuses a length not longer than the waist: the shape the dialog cannot draft. The length
+// sits in a grid row beside its label, as the garment forms lay it out.
+class ShapeProbeDialog : public ProbeDialog
+{
+public:
+    ShapeProbeDialog()
+    {
+        auto *grid = new QGridLayout;
+        auto *label = new QLabel(QStringLiteral("skirt <i>length</i> "), this);
+        grid->addWidget(label, 0, 0);
+        grid->addWidget(length, 0, 1);
+        static_cast<QBoxLayout *>(layout())->insertLayout(2, grid);
+    }
+
+protected:
+    std::optional<Refusal> shapeRefusal() const override
+    {
+        if (length->value() <= waist->value())
+            return Refusal{length, QStringLiteral("longer than %1 cm, please").arg(waist->value())};
+        return std::nullopt;
+    }
 };
 
 void pressOk(ProbeDialog *dialog)
@@ -192,6 +218,28 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(dialog.waist->styleSheet(), red);
         QCOMPARE(dialog.length->styleSheet(), QString());
+    }
+
+    // Valid fields that give no sound shape: one warning names the field by its label and key,
+    // the field turns red, the dialog stays open; a workable value is accepted.
+    void shapeRefusalNamesTheField()
+    {
+        ShapeProbeDialog dialog;
+        dialog.waist->setValue(30);
+        dialog.length->setValue(30);
+        auto seen = testsupport::answerNextMessageBox(QMessageBox::Ok);
+        dialog.accepting();
+        QVERIFY(seen->seen);
+        QCOMPARE(seen->title, QStringLiteral("Wrong parameters"));
+        QCOMPARE(seen->text, QStringLiteral("skirt length (Length): longer than 30 cm, please"));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.length->styleSheet(), red);
+        QCOMPARE(dialog.waist->styleSheet(), QString());
+
+        dialog.length->setValue(30.5);
+        QCOMPARE(dialog.length->styleSheet(), QString());
+        dialog.accepting();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     // Values set by the program are not the user's edits; a typed value is.

@@ -15,6 +15,11 @@ bool ExDblSpinBox::checkValue()
     return valid;
 }
 
+void ExDblSpinBox::markRefused()
+{
+    setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
+}
+
 void ExDblSpinBox::checkChangedParam(double)
 {
     checkValue();

@@ -13,6 +13,9 @@ public:
 
     // Recolours the box from its current value and tells whether that value is valid.
     bool checkValue();
+    // Shows the box red although its value is greater than 0: the dialog cannot draft with
+    // it. The next change of the value recolours it as usual.
+    void markRefused();
 
 private slots:
     void checkChangedParam(double);

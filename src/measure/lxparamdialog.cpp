@@ -6,7 +6,10 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTextDocumentFragment>
 
 lxParamDialog::lxParamDialog(QWidget *parent) : QDialog(parent) {}
 
@@ -64,16 +67,68 @@ const char *lxParamDialog::translationContext() const
     return metaObject()->className();
 }
 
+std::optional<lxParamDialog::Refusal> lxParamDialog::shapeRefusal() const
+{
+    return std::nullopt;
+}
+
+QString lxParamDialog::fieldName(const QDoubleSpinBox *field) const
+{
+    if (!field)
+        return QString();
+    QString key = field->objectName();
+    if (key.startsWith(QLatin1String("dsb")))
+        key = key.mid(3);
+
+    // The field's label: the one that names it as its buddy, else the one left of it in its
+    // grid row (the forms lay out label | field).
+    const QLabel *label = nullptr;
+    const auto labels = findChildren<QLabel *>();
+    for (const QLabel *l : labels) {
+        if (l->buddy() == field)
+            label = l;
+    }
+    if (!label) {
+        const auto grids = findChildren<QGridLayout *>();
+        for (const QGridLayout *grid : grids) {
+            const int index = grid->indexOf(field);
+            if (index < 0)
+                continue;
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+            if (column > 0) {
+                if (QLayoutItem *left = grid->itemAtPosition(row, column - 1))
+                    label = qobject_cast<const QLabel *>(left->widget());
+            }
+            break;
+        }
+    }
+    const QString text = label ? QTextDocumentFragment::fromHtml(label->text()).toPlainText().simplified()
+                               : QString();
+    if (text.isEmpty())
+        return key;
+    return key.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, key);
+}
+
 void lxParamDialog::accepting()
 {
-    if (checkFields()) {
-        accept();
+    const char *context = translationContext();
+    const QString title = QCoreApplication::translate(context, "Wrong parameters");
+    if (!checkFields()) {
+        QMessageBox::warning(this, title, QCoreApplication::translate(context, "Entered wrong parameters"),
+                             QMessageBox::Ok);
         return;
     }
-    const char *context = translationContext();
-    QMessageBox::warning(this, QCoreApplication::translate(context, "Wrong parameters"),
-                         QCoreApplication::translate(context, "Entered wrong parameters"),
-                         QMessageBox::Ok);
+    if (const std::optional<Refusal> refusal = shapeRefusal()) {
+        if (auto *box = qobject_cast<ExDblSpinBox *>(refusal->field))
+            box->markRefused();
+        if (refusal->field)
+            refusal->field->setFocus();
+        QMessageBox::warning(this, title, tr("%1: %2").arg(fieldName(refusal->field), refusal->reason),
+                             QMessageBox::Ok);
+        return;
+    }
+    accept();
 }
 
 void lxParamDialog::changeEvent(QEvent *event)

@@ -8,7 +8,10 @@
 #include <QDialog>
 #include <QScopedValueRollback>
 
+#include <optional>
+
 class QDialogButtonBox;
+class QDoubleSpinBox;
 
 // How a garment dialog derives from it (record lxskirt_settings_c with its PresetConversion,
 // see measure_c.h; the form has a promoted standartSizes "presets" and a "buttonBox"):
@@ -43,6 +46,21 @@ class QDialogButtonBox;
 // size name and the annotation check box. The warning on a wrong value is translated in the
 // dialog's own context (its class name): "Wrong parameters" / "Entered wrong parameters".
 
+// Measurements that are each valid but cannot give a sound shape together (a hem above the
+// hip line, a dart wider than the waist) are refused by the dialog that knows the shape: it
+// overrides shapeRefusal() and names the field to correct and why:
+//
+//   std::optional<Refusal> shapeRefusal() const override
+//   {
+//       if (ui->Du->value() <= hipDepth)
+//           return Refusal{ui->Du, tr("at least %1 cm: the hem must lie below the hip line")
+//                                      .arg(hipDepth + 0.1)};
+//       return std::nullopt;
+//   }
+//
+// OK then shows one warning in every dialog's words: the dialog's "Wrong parameters" title
+// and "<field label> (<key>): <reason>", and the field turns red until it changes.
+
 // The part that signals and slots need; lxMeasureDialog adds the record type.
 class lxParamDialog : public QDialog
 {
@@ -70,7 +88,22 @@ public slots:
     // Answers a changed field: tells the panel, unless the program is loading the values.
     void paramsChanged();
 
+    // How a field is named to the user: the text of its label, plain, and its key
+    // ("полуобхват талии (Ct)"); the key alone for a field without a label.
+    QString fieldName(const QDoubleSpinBox *field) const;
+
 protected:
+    // A field the construction cannot draft with, and why (plain text, translated by the
+    // dialog; say what value works).
+    struct Refusal
+    {
+        QDoubleSpinBox *field = nullptr;
+        QString reason;
+    };
+    // Relations between fields that no shape satisfies; asked only once every field is
+    // greater than zero. The default refuses nothing.
+    virtual std::optional<Refusal> shapeRefusal() const;
+
     // Call once after setupUi: wires the button box, every spin box and the presets panel.
     void connectParams(standartSizes *presets, QDialogButtonBox *buttonBox);
     // Checks the fields; the default checks every ExDblSpinBox of the dialog (all of them,
