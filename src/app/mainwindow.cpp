@@ -8,6 +8,7 @@
 #include "app/lxaction.h"
 #include "app/scriptmenu.h"
 #include "app/urlopener.h"
+#include "garments/flaredskirt/lxskirtklesh.h"
 #include "garments/straightskirt/lxskirt.h"
 #include "pattern/lxlekalo.h"
 #include "print/sewingprintdialog.h"
@@ -316,11 +317,37 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void MainWindow::on_act_Skirt_half_triggered() {}
-void MainWindow::on_act_Skirt_sun_triggered() {}
-void MainWindow::on_act_Skirt_kolokol_triggered() {}
-void MainWindow::on_act_MediumBell_triggered() {}
-void MainWindow::on_act_SmallBell_triggered() {}
+namespace {
+// A flared skirt of that kind, named as its menu entry names it.
+lxLekalo *flaredSkirt(MainWindow *window, int kind)
+{
+    auto *skirt = new LXskirtKlesh(window);
+    skirt->setKind(kind);
+    skirt->setName(MainWindow::flaredSkirtName(kind));
+    return skirt;
+}
+} // namespace
+
+void MainWindow::on_act_Skirt_half_triggered()
+{
+    openLekalo(flaredSkirt(this, 1));
+}
+void MainWindow::on_act_Skirt_sun_triggered()
+{
+    openLekalo(flaredSkirt(this, 0));
+}
+void MainWindow::on_act_Skirt_kolokol_triggered()
+{
+    openLekalo(flaredSkirt(this, 2));
+}
+void MainWindow::on_act_MediumBell_triggered()
+{
+    openLekalo(flaredSkirt(this, 4));
+}
+void MainWindow::on_act_SmallBell_triggered()
+{
+    openLekalo(flaredSkirt(this, 5));
+}
 void MainWindow::on_action_simpleskirt_triggered()
 {
     openLekalo(new LXskirt(this));

@@ -1,7 +1,9 @@
 // Orvanta: every model the program can draft, by a stable identifier.
 #include "app/modelcatalog.h"
 
+#include "app/mainwindow.h"
 #include "app/scriptplugin.h"
+#include "garments/flaredskirt/lxskirtklesh.h"
 #include "garments/straightskirt/lxskirt.h"
 #include "script/lxlekalolua.h"
 
@@ -23,8 +25,22 @@ QList<ModelEntry> builtInModels()
                               return pattern->translatedName();
                           }};
     };
+    // A flared skirt of one kind, named as the window's menu names it.
+    const auto flared = [](int kind) {
+        return [kind]() -> lxLekalo * {
+            auto *skirt = new LXskirtKlesh;
+            skirt->setKind(kind);
+            skirt->setName(MainWindow::flaredSkirtName(kind));
+            return skirt;
+        };
+    };
     return {
         entry("straight-skirt", [] { return new LXskirt; }),
+        entry("skirt-sun", flared(0)),
+        entry("skirt-halfsun", flared(1)),
+        entry("skirt-bell", flared(2)),
+        entry("skirt-medium-bell", flared(4)),
+        entry("skirt-small-bell", flared(5)),
     };
 }
 
