@@ -38,11 +38,19 @@ int kindOf(int kind)
     return (kind >= 1 && kind <= 5) ? kind : 0;
 }
 
-// The bounding square of the circle of radius r about the origin, in whole millimetres:
-// each corner is truncated towards zero, so 112.99 gives the square of radius 112.
+// A radius in whole millimetres, the fraction cut off: 112.99 gives 112. The product is
+// first rounded to a micrometre, so that 1.4 x 350, which binary floating point gives as
+// 489.99999999999994, counts as the 490 it is.
+double wholeMillimetres(double r)
+{
+    return std::trunc(std::round(r * 1e6) / 1e6);
+}
+
+// The bounding square of the circle of radius r about the origin, in whole millimetres
+// (each corner truncated towards zero).
 QRectF circleSquare(double r)
 {
-    const double t = std::trunc(r);
+    const double t = wholeMillimetres(r);
     return QRectF(QPointF(-t, -t), QPointF(t, t));
 }
 
