@@ -2,6 +2,8 @@
 #include "app/modelcatalog.h"
 
 #include "app/scriptplugin.h"
+#include "garments/knitteddress/lxplatyetrikotaz.h"
+#include "garments/knittedsleeve/lxtrirukav.h"
 #include "garments/straightskirt/lxskirt.h"
 #include "script/lxlekalolua.h"
 
@@ -25,6 +27,8 @@ QList<ModelEntry> builtInModels()
     };
     return {
         entry("straight-skirt", [] { return new LXskirt; }),
+        entry("dress-knitted", [] { return new lxPlatyeTrikotaz; }),
+        entry("sleeve-knitted", [] { return new lxTriRukav; }),
     };
 }
 
