@@ -62,7 +62,9 @@ void DialogDriver::poll()
         dialog->reject();
         return;
     }
-    QMetaObject::invokeMethod(dialog, "accepting");
+    // Queued: a refusal shows its warning in a nested event loop, and this timer does not fire
+    // again while its own slot is still running, so a direct call would wait for ever.
+    QMetaObject::invokeMethod(dialog, "accepting", Qt::QueuedConnection);
 }
 
 std::optional<Failure> DialogDriver::fill(QDialog *dialog)
