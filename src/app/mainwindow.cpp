@@ -9,6 +9,8 @@
 #include "app/scriptmenu.h"
 #include "app/urlopener.h"
 #include "garments/flaredskirt/lxskirtklesh.h"
+#include "garments/knitteddress/lxplatyetrikotaz.h"
+#include "garments/knittedsleeve/lxtrirukav.h"
 #include "garments/straightskirt/lxskirt.h"
 #include "pattern/lxlekalo.h"
 #include "print/sewingprintdialog.h"
@@ -352,9 +354,15 @@ void MainWindow::on_action_simpleskirt_triggered()
 {
     openLekalo(new LXskirt(this));
 }
-void MainWindow::on_actionTrikotaz_triggered() {}
+void MainWindow::on_actionTrikotaz_triggered()
+{
+    openLekalo(new lxPlatyeTrikotaz(this));
+}
 void MainWindow::on_action_Platye_triggered() {}
 void MainWindow::on_vtrukav_triggered() {}
-void MainWindow::on_action_triRukav_triggered() {}
+void MainWindow::on_action_triRukav_triggered()
+{
+    openLekalo(new lxTriRukav(this));
+}
 void MainWindow::on_action_Bruki_triggered() {}
 void MainWindow::on_action_manBruki_triggered() {}

@@ -4,6 +4,8 @@
 #include "app/mainwindow.h"
 #include "app/scriptplugin.h"
 #include "garments/flaredskirt/lxskirtklesh.h"
+#include "garments/knitteddress/lxplatyetrikotaz.h"
+#include "garments/knittedsleeve/lxtrirukav.h"
 #include "garments/straightskirt/lxskirt.h"
 #include "script/lxlekalolua.h"
 
@@ -41,6 +43,8 @@ QList<ModelEntry> builtInModels()
         entry("skirt-bell", flared(2)),
         entry("skirt-medium-bell", flared(4)),
         entry("skirt-small-bell", flared(5)),
+        entry("dress-knitted", [] { return new lxPlatyeTrikotaz; }),
+        entry("sleeve-knitted", [] { return new lxTriRukav; }),
     };
 }
 
