@@ -8,7 +8,9 @@
 #include "app/lxaction.h"
 #include "app/scriptmenu.h"
 #include "app/urlopener.h"
+#include "garments/menstrousers/lxmanbruki.h"
 #include "garments/straightskirt/lxskirt.h"
+#include "garments/womenstrousers/lxbruki.h"
 #include "pattern/lxlekalo.h"
 #include "print/sewingprintdialog.h"
 #include "script/lxlekalolua.h"
@@ -329,5 +331,11 @@ void MainWindow::on_actionTrikotaz_triggered() {}
 void MainWindow::on_action_Platye_triggered() {}
 void MainWindow::on_vtrukav_triggered() {}
 void MainWindow::on_action_triRukav_triggered() {}
-void MainWindow::on_action_Bruki_triggered() {}
-void MainWindow::on_action_manBruki_triggered() {}
+void MainWindow::on_action_Bruki_triggered()
+{
+    openLekalo(new lxBruki(this));
+}
+void MainWindow::on_action_manBruki_triggered()
+{
+    openLekalo(new lxManBruki(this));
+}

@@ -2,7 +2,9 @@
 #include "app/modelcatalog.h"
 
 #include "app/scriptplugin.h"
+#include "garments/menstrousers/lxmanbruki.h"
 #include "garments/straightskirt/lxskirt.h"
+#include "garments/womenstrousers/lxbruki.h"
 #include "script/lxlekalolua.h"
 
 #include <QCoreApplication>
@@ -25,6 +27,8 @@ QList<ModelEntry> builtInModels()
     };
     return {
         entry("straight-skirt", [] { return new LXskirt; }),
+        entry("trousers-women", [] { return new lxBruki; }),
+        entry("trousers-men", [] { return new lxManBruki; }),
     };
 }
 
