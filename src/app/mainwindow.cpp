@@ -11,7 +11,9 @@
 #include "garments/flaredskirt/lxskirtklesh.h"
 #include "garments/knitteddress/lxplatyetrikotaz.h"
 #include "garments/knittedsleeve/lxtrirukav.h"
+#include "garments/menstrousers/lxmanbruki.h"
 #include "garments/straightskirt/lxskirt.h"
+#include "garments/womenstrousers/lxbruki.h"
 #include "pattern/lxlekalo.h"
 #include "print/sewingprintdialog.h"
 #include "script/lxlekalolua.h"
@@ -364,5 +366,11 @@ void MainWindow::on_action_triRukav_triggered()
 {
     openLekalo(new lxTriRukav(this));
 }
-void MainWindow::on_action_Bruki_triggered() {}
-void MainWindow::on_action_manBruki_triggered() {}
+void MainWindow::on_action_Bruki_triggered()
+{
+    openLekalo(new lxBruki(this));
+}
+void MainWindow::on_action_manBruki_triggered()
+{
+    openLekalo(new lxManBruki(this));
+}

@@ -6,7 +6,9 @@
 #include "garments/flaredskirt/lxskirtklesh.h"
 #include "garments/knitteddress/lxplatyetrikotaz.h"
 #include "garments/knittedsleeve/lxtrirukav.h"
+#include "garments/menstrousers/lxmanbruki.h"
 #include "garments/straightskirt/lxskirt.h"
+#include "garments/womenstrousers/lxbruki.h"
 #include "script/lxlekalolua.h"
 
 #include <QCoreApplication>
@@ -45,6 +47,8 @@ QList<ModelEntry> builtInModels()
         entry("skirt-small-bell", flared(5)),
         entry("dress-knitted", [] { return new lxPlatyeTrikotaz; }),
         entry("sleeve-knitted", [] { return new lxTriRukav; }),
+        entry("trousers-women", [] { return new lxBruki; }),
+        entry("trousers-men", [] { return new lxManBruki; }),
     };
 }
 
