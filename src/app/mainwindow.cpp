@@ -8,6 +8,8 @@
 #include "app/lxaction.h"
 #include "app/scriptmenu.h"
 #include "app/urlopener.h"
+#include "garments/classicdress/lxplatye.h"
+#include "garments/setinsleeve/lxvtachnoyrukav.h"
 #include "garments/straightskirt/lxskirt.h"
 #include "pattern/lxlekalo.h"
 #include "print/sewingprintdialog.h"
@@ -326,8 +328,14 @@ void MainWindow::on_action_simpleskirt_triggered()
     openLekalo(new LXskirt(this));
 }
 void MainWindow::on_actionTrikotaz_triggered() {}
-void MainWindow::on_action_Platye_triggered() {}
-void MainWindow::on_vtrukav_triggered() {}
+void MainWindow::on_action_Platye_triggered()
+{
+    openLekalo(new LXplatye(this));
+}
+void MainWindow::on_vtrukav_triggered()
+{
+    openLekalo(new lxVtachnoyRukav(this));
+}
 void MainWindow::on_action_triRukav_triggered() {}
 void MainWindow::on_action_Bruki_triggered() {}
 void MainWindow::on_action_manBruki_triggered() {}

@@ -2,6 +2,8 @@
 #include "app/modelcatalog.h"
 
 #include "app/scriptplugin.h"
+#include "garments/classicdress/lxplatye.h"
+#include "garments/setinsleeve/lxvtachnoyrukav.h"
 #include "garments/straightskirt/lxskirt.h"
 #include "script/lxlekalolua.h"
 
@@ -25,6 +27,8 @@ QList<ModelEntry> builtInModels()
     };
     return {
         entry("straight-skirt", [] { return new LXskirt; }),
+        entry("dress-classic", [] { return new LXplatye; }),
+        entry("sleeve-set-in", [] { return new lxVtachnoyRukav; }),
     };
 }
 
