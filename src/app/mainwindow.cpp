@@ -12,6 +12,8 @@
 #include "garments/knitteddress/lxplatyetrikotaz.h"
 #include "garments/knittedsleeve/lxtrirukav.h"
 #include "garments/menstrousers/lxmanbruki.h"
+#include "garments/classicdress/lxplatye.h"
+#include "garments/setinsleeve/lxvtachnoyrukav.h"
 #include "garments/straightskirt/lxskirt.h"
 #include "garments/womenstrousers/lxbruki.h"
 #include "pattern/lxlekalo.h"
@@ -360,8 +362,6 @@ void MainWindow::on_actionTrikotaz_triggered()
 {
     openLekalo(new lxPlatyeTrikotaz(this));
 }
-void MainWindow::on_action_Platye_triggered() {}
-void MainWindow::on_vtrukav_triggered() {}
 void MainWindow::on_action_triRukav_triggered()
 {
     openLekalo(new lxTriRukav(this));
@@ -373,4 +373,12 @@ void MainWindow::on_action_Bruki_triggered()
 void MainWindow::on_action_manBruki_triggered()
 {
     openLekalo(new lxManBruki(this));
+}
+void MainWindow::on_action_Platye_triggered()
+{
+    openLekalo(new LXplatye(this));
+}
+void MainWindow::on_vtrukav_triggered()
+{
+    openLekalo(new lxVtachnoyRukav(this));
 }

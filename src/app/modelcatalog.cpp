@@ -7,6 +7,8 @@
 #include "garments/knitteddress/lxplatyetrikotaz.h"
 #include "garments/knittedsleeve/lxtrirukav.h"
 #include "garments/menstrousers/lxmanbruki.h"
+#include "garments/classicdress/lxplatye.h"
+#include "garments/setinsleeve/lxvtachnoyrukav.h"
 #include "garments/straightskirt/lxskirt.h"
 #include "garments/womenstrousers/lxbruki.h"
 #include "script/lxlekalolua.h"
@@ -49,6 +51,8 @@ QList<ModelEntry> builtInModels()
         entry("sleeve-knitted", [] { return new lxTriRukav; }),
         entry("trousers-women", [] { return new lxBruki; }),
         entry("trousers-men", [] { return new lxManBruki; }),
+        entry("dress-classic", [] { return new LXplatye; }),
+        entry("sleeve-set-in", [] { return new lxVtachnoyRukav; }),
     };
 }
 
