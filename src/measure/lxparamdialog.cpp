@@ -261,6 +261,8 @@ void lxParamDialog::updateWarnings()
         resize(width(), height() + warningLabel->heightForWidth(width()) + 6);
     } else {
         warningLabel->hide();
+        if (layout())
+            layout()->activate();
         setMaximumSize(formMaximum);
         resize(formSize);
     }
