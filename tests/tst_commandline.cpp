@@ -516,6 +516,16 @@ private slots:
         const QString title = pdfinfo(out).section("Title:", 1).section('\n', 0, 0).trimmed();
         QVERIFY2(title.startsWith("straight-skirt 164/44, changed: Ct, Du;"), qPrintable(title));
         QVERIFY2(!title.contains('*'), qPrintable(title));
+        // The XMP metadata carries every parameter in millimetres, the language and version.
+        QProcess meta;
+        meta.start(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), out});
+        QVERIFY(meta.waitForFinished(30000));
+        const QString xmp = QString::fromUtf8(meta.readAllStandardOutput());
+        for (const char *part : {"<orvanta:model>straight-skirt</orvanta:model>", "<orvanta:size>44</orvanta:size>",
+                                 "<orvanta:parametersMm>Cb=460 Ct=350 Dst=400 Du=600</orvanta:parametersMm>",
+                                 "<orvanta:changed>Ct Du</orvanta:changed>", "<orvanta:lang>en</orvanta:lang>",
+                                 "<orvanta:version>" ORVANTA_VERSION "</orvanta:version>"})
+            QVERIFY2(xmp.contains(QLatin1String(part)), part);
     }
 
     // Two heights by three sizes: six files, each the very file a single export writes.
@@ -536,6 +546,29 @@ private slots:
                 QVERIFY2(batch == readBytes(single), qPrintable(h + "/" + s));
             }
         }
+    }
+
+    void severalPresetsWriteOneFileEach()
+    {
+        SizeStore store;
+        measure_c a, b;
+        for (measure_c *m : {&a, &b}) {
+            m->setValue("Ct", 300);
+            m->setValue("Cb", 450);
+            m->setValue("Du_skirt", 600);
+            m->setValue("Dst", 400);
+        }
+        b.setValue("Ct", 310);
+        QVERIFY(store.saveUserPreset("Batch A", a));
+        QVERIFY(store.saveUserPreset("Batch B", b));
+        QTemporaryDir out;
+        const Run r = run({"export", "straight-skirt", "--preset", "Batch A", "--preset", "Batch B",
+                           "-o", out.filePath("{model}-{preset}.json")});
+        store.removeUserPreset("Batch A");
+        store.removeUserPreset("Batch B");
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(readJson(out.filePath("straight-skirt-Batch A.json")).value("parameters").toObject().value("Ct").toDouble(), 300.0);
+        QCOMPARE(readJson(out.filePath("straight-skirt-Batch B.json")).value("parameters").toObject().value("Ct").toDouble(), 310.0);
     }
 
     void batchGoesOnPastAFailure()

@@ -249,7 +249,8 @@ void lxParamDialog::updateWarnings()
         return;
     const QStringList texts = measurementWarnings();
     const bool shown = !warningLabel->isHidden();
-    warningLabel->setText(texts.join(QLatin1Char('\n')));
+    // One paragraph a warning, each marked, so that two warnings do not read as one.
+    warningLabel->setText(texts.size() > 1 ? QStringLiteral("• ") + texts.join(QStringLiteral("\n• ")) : texts.value(0));
     if (texts.isEmpty() == !shown)
         return;
     // A form of fixed size grows by the warnings while they stand, and shrinks back after.
