@@ -225,11 +225,12 @@ QStringList lxParamDialog::measurementWarnings()
     const QMap<QString, QDoubleSpinBox *> fields = fieldsByKey();
     if (fields.isEmpty())
         return {};
-    // The standard records give the same ranges every time for one kind of dialog with one
-    // set of fields: computed once a process.
+    // The standard records give the same ranges every time for one kind of dialog (its class
+    // and title: one class may serve several models) with one set of fields: computed once
+    // a process.
     static QHash<QString, QMap<QString, measurecheck::FieldRange>> rangeCache;
-    const QString cacheKey = QString::fromLatin1(metaObject()->className()) + QLatin1Char('|')
-        + QStringList(fields.keys()).join(QLatin1Char(','));
+    const QString cacheKey = QString::fromLatin1(metaObject()->className()) + QLatin1Char('|') + windowTitle()
+        + QLatin1Char('|') + QStringList(fields.keys()).join(QLatin1Char(','));
     auto cached = rangeCache.constFind(cacheKey);
     if (cached == rangeCache.cend())
         cached = rangeCache.insert(cacheKey, measurecheck::rangesFrom(standardSamples()));
