@@ -1,9 +1,11 @@
 // Orvanta: writing a drafted pattern to the file the command line names, in each format.
 #include "cli/writers.h"
 
+#include "cli/metadata.h"
 #include "print/pagegrid.h"
 #include "print/sheetprinter.h"
 
+#include <QBuffer>
 #include <QJsonDocument>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -24,11 +26,13 @@ std::optional<Failure> writeJson(const ExportOptions &o, const Draft &d)
 
 std::optional<Failure> writeSvg(const ExportOptions &o, const Draft &d)
 {
-    QSaveFile file(o.output);
-    if (!file.open(QIODevice::WriteOnly))
-        return Failure{QStringLiteral("cannot write %1: %2").arg(o.output, file.errorString())};
-    if (!draftexport::writeSvg(d.scene, &file, d.title, d.description) || !file.commit())
-        return Failure{QStringLiteral("cannot write %1: %2").arg(o.output, file.errorString())};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!draftexport::writeSvg(d.scene, &buffer, d.title, d.description))
+        return Failure{tr("cannot write %1: %2").arg(o.output, tr("the drawing could not be made"))};
+    QString error;
+    if (!writeAtomically(o.output, withSvgMetadata(buffer.data(), d.info), &error))
+        return Failure{error};
     return std::nullopt;
 }
 
@@ -51,9 +55,10 @@ std::optional<Failure> writePdf(const ExportOptions &o, const Draft &d)
     const int written = printer.writePdf(o.output, sheets, {}, &error, [&](QPdfWriter &writer) {
         writer.setTitle(pdfTitle);
         writer.setCreator(creator);
+        writer.setDocumentXmpMetadata(xmpPacket(d.info, d.title, d.description));
     });
     if (written != sheets.size())
-        return Failure{QStringLiteral("cannot write %1: %2").arg(o.output, error)};
+        return Failure{tr("cannot write %1: %2").arg(o.output, error)};
     return std::nullopt;
 }
 
@@ -63,11 +68,11 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        *error = tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        *error = tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;

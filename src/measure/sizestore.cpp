@@ -150,6 +150,14 @@ measure_c *SizeStore::standardRecord(const QString &name)
     return s == h->end() ? nullptr : &*s;
 }
 
+QList<measure_c> SizeStore::standardRecords() const
+{
+    QList<measure_c> all;
+    for (const SizeMap &sizes : sizeTable)
+        all += sizes.values();
+    return all;
+}
+
 measure_c *SizeStore::userRecord(const QString &name)
 {
     auto p = userPresets.find(name);
@@ -288,6 +296,12 @@ bool SizeStore::saveUserPreset(const QString &name, measure_c record)
     // Written at once: a preset the user saved must survive a crash of the program.
     settingsStore.sync();
     return true;
+}
+
+void SizeStore::addTransientPreset(const QString &name, measure_c record)
+{
+    record.modified = false;
+    userPresets.insert(name, record);
 }
 
 void SizeStore::removeUserPreset(const QString &name)

@@ -34,6 +34,8 @@ public:
     void setHeight(const QString &height);
 
     measure_c *standardRecord(const QString &name);
+    // Every standard record of every height (70), heights and sizes in ascending order.
+    QList<measure_c> standardRecords() const;
     measure_c *userRecord(const QString &name);
     // The standard size of that name at the current height, else the user preset, else none.
     measure_c *record(const QString &name);
@@ -51,6 +53,10 @@ public:
     // Refuses (false, nothing changed) a name that isStorableName rejects.
     bool saveUserPreset(const QString &name, measure_c record);
     void removeUserPreset(const QString &name);
+    // A preset for this run only (a customer's file on the command line): listed and found
+    // like a user preset, never written to the settings store. Replaces, for this run, a user
+    // preset of the same name.
+    void addTransientPreset(const QString &name, measure_c record);
 
     // The stored text of one value, and its reading; false when the text is damaged or short.
     static QString encodeValue(const QDate &date, double millimetres);
