@@ -17,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QJsonArray>

@@ -62,7 +62,9 @@ void DialogDriver::poll()
         dialog->reject();
         return;
     }
-    QMetaObject::invokeMethod(dialog, "accepting");
+    // Queued: a refusal's warning box runs its own loop, and this timer cannot fire again
+    // (to answer it) while its own slot is still running.
+    QMetaObject::invokeMethod(dialog, "accepting", Qt::QueuedConnection);
 }
 
 std::optional<Failure> DialogDriver::fill(QDialog *dialog)
