@@ -317,6 +317,12 @@ void TestLXplatye::sideSeamsRunThroughTheHipPoints()
     QVERIFY(b.boundingRect().right() < 238.34);
     QCOMPARE(lekalo.back()->controlLines[2].path.elementAt(1).x, 223.0);
     QCOMPARE(lekalo.front()->controlLines[2].path.elementAt(0).x, 253.0);
+    // The side seam captions stand 20 inside the seams at the hem (their text runs on the far
+    // side of that line from the seam), not 20 inside the pieces' outer edges, which lie
+    // beyond the seams here.
+    const double shift = lekalo.front()->pos().x();
+    QCOMPARE(lekalo.labelList()[1]->pos().x(), 223.0 - 20);
+    QCOMPARE(lekalo.labelList()[2]->pos().x(), 253.0 + shift + 20);
 }
 
 // The back armhole's last curve is the part up to R of the armhole spline's segment from P3
@@ -416,6 +422,10 @@ void TestLXplatye::captionsAndControlLines()
     const QRectF A = lekalo.back()->pieceSceneRect();
     const QRectF B = lekalo.front()->pieceSceneRect();
 
+    // h = 5 > 0: the side seams at the hem (back x = 228, front 218 + the front's shift) are the
+    // pieces' outer edges, and the side captions stand 20 inside them.
+    QCOMPARE(A.right(), 228.0);
+    QCOMPARE(B.x(), 218.0 + lekalo.front()->pos().x());
     struct Placed { QPointF pos; double width; double rotation; QString text; };
     const Placed placed[] = {
         {{A.x() + 20, A.y() + A.height() / 2}, A.width(), 90, "Середина спинки. Долевая. Сгиб"},

@@ -9,6 +9,7 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -424,10 +425,15 @@ void LXplatye::buildLekalo()
     const auto caption = [this](double x, double y, double width, const QString &html, qreal angle) {
         addLabel(QRectF(x, y, width, 40), html, angle);
     };
+    // The side seam captions stand 20 inside the seam at the hem: that is the pieces' outer
+    // edge when the hip is the wider (h >= 0); with a narrower hip the seams lie |h| inside
+    // the edge, and a caption placed from the edge would lie across the seam.
+    const double backSeam = std::min(A.right(), backPiece->mapToParent(BE).x());
+    const double frontSeam = std::max(B.x(), frontPiece->mapToParent(FE).x());
     caption(A.x() + 20, A.y() + A.height() / 2, A.width(),
             tr("<center>Середина спинки. Долевая. Сгиб</center>"), 90);
-    caption(A.right() - 20, A.bottom() - 40, A.width(), tr("<center>Боковой шов</center>"), -90);
-    caption(B.x() + 20, B.bottom() - B.width(), B.width(), tr("<center>Боковой шов</center>"), 90);
+    caption(backSeam - 20, A.bottom() - 40, A.width(), tr("<center>Боковой шов</center>"), -90);
+    caption(frontSeam + 20, B.bottom() - B.width(), B.width(), tr("<center>Боковой шов</center>"), 90);
     caption(B.right() - 20, B.bottom() - B.width(), B.width(),
             tr("<center>Середина переда. Долевая. Сгиб</center>"), -90);
     caption(A.x(), A.bottom() - 40, A.width(), tr("<center>(1 деталь)</center>"), 0);
