@@ -8,6 +8,7 @@
 #include "pattern/lxlekaloitem.h"
 
 #include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
@@ -576,6 +577,25 @@ void TestLXplatye::everyStandardSize()
             QCOMPARE(pointNamed(lekalo.front()->points, "H1").x(), s.bust + platyeBustEase(s.bust));
             for (const LekaloPoint &p : lekalo.back()->points + lekalo.front()->points)
                 QVERIFY2(std::isfinite(p.x) && std::isfinite(p.y), qPrintable(where + p.name));
+            // Captions (as laid out, turned) inside their pieces, each on one line; the side
+            // seam captions inside the seams at the hem, which may lie inside the pieces' edges.
+            const QVector<QGraphicsTextItem *> &labels = lekalo.labelList();
+            QCOMPARE(labels.size(), 6);
+            const double backSeam = pointNamed(lekalo.front()->points, "H4").x();
+            const double frontSeam = pointNamed(lekalo.front()->points, "H3").x() + lekalo.front()->pos().x();
+            // The text's own area: the item less its document margin.
+            const auto textRect = [](const QGraphicsTextItem *label) {
+                const double m = label->document()->documentMargin();
+                return label->sceneTransform().mapRect(label->boundingRect().adjusted(m, m, -m, -m));
+            };
+            for (int i = 0; i < labels.size(); ++i) {
+                const QRectF r = textRect(labels[i]);
+                const QRectF piece = (i == 0 || i == 1 || i == 4) ? b : f;
+                QVERIFY2(piece.contains(r), qPrintable(where + QString::number(i) + show(r.topLeft()) + show(r.bottomRight())));
+                QCOMPARE(labels[i]->document()->lineCount(), 1);
+            }
+            QVERIFY2(textRect(labels[1]).right() <= backSeam, qPrintable(where));
+            QVERIFY2(textRect(labels[2]).left() >= frontSeam, qPrintable(where));
             ++drafted;
         }
     }
