@@ -12,12 +12,12 @@
 #include "support/presetsettings.h"
 #include "view/lxtabwidget.h"
 
+#include <QGraphicsScene>
 #include <QComboBox>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QJsonArray>

@@ -10,11 +10,11 @@
 #include "support/presetsettings.h"
 #include "view/lxtabwidget.h"
 
+#include <QGraphicsScene>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
