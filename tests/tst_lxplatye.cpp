@@ -8,6 +8,7 @@
 #include "pattern/lxlekaloitem.h"
 
 #include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
@@ -317,6 +318,12 @@ void TestLXplatye::sideSeamsRunThroughTheHipPoints()
     QVERIFY(b.boundingRect().right() < 238.34);
     QCOMPARE(lekalo.back()->controlLines[2].path.elementAt(1).x, 223.0);
     QCOMPARE(lekalo.front()->controlLines[2].path.elementAt(0).x, 253.0);
+    // The side seam captions stand 20 inside the seams at the hem (their text runs on the far
+    // side of that line from the seam), not 20 inside the pieces' outer edges, which lie
+    // beyond the seams here.
+    const double shift = lekalo.front()->pos().x();
+    QCOMPARE(lekalo.labelList()[1]->pos().x(), 223.0 - 20);
+    QCOMPARE(lekalo.labelList()[2]->pos().x(), 253.0 + shift + 20);
 }
 
 // The back armhole's last curve is the part up to R of the armhole spline's segment from P3
@@ -416,6 +423,10 @@ void TestLXplatye::captionsAndControlLines()
     const QRectF A = lekalo.back()->pieceSceneRect();
     const QRectF B = lekalo.front()->pieceSceneRect();
 
+    // h = 5 > 0: the side seams at the hem (back x = 228, front 218 + the front's shift) are the
+    // pieces' outer edges, and the side captions stand 20 inside them.
+    QCOMPARE(A.right(), 228.0);
+    QCOMPARE(B.x(), 218.0 + lekalo.front()->pos().x());
     struct Placed { QPointF pos; double width; double rotation; QString text; };
     const Placed placed[] = {
         {{A.x() + 20, A.y() + A.height() / 2}, A.width(), 90, "Середина спинки. Долевая. Сгиб"},
@@ -566,6 +577,25 @@ void TestLXplatye::everyStandardSize()
             QCOMPARE(pointNamed(lekalo.front()->points, "H1").x(), s.bust + platyeBustEase(s.bust));
             for (const LekaloPoint &p : lekalo.back()->points + lekalo.front()->points)
                 QVERIFY2(std::isfinite(p.x) && std::isfinite(p.y), qPrintable(where + p.name));
+            // Captions (as laid out, turned) inside their pieces, each on one line; the side
+            // seam captions inside the seams at the hem, which may lie inside the pieces' edges.
+            const QVector<QGraphicsTextItem *> &labels = lekalo.labelList();
+            QCOMPARE(labels.size(), 6);
+            const double backSeam = pointNamed(lekalo.front()->points, "H4").x();
+            const double frontSeam = pointNamed(lekalo.front()->points, "H3").x() + lekalo.front()->pos().x();
+            // The text's own area: the item less its document margin.
+            const auto textRect = [](const QGraphicsTextItem *label) {
+                const double m = label->document()->documentMargin();
+                return label->sceneTransform().mapRect(label->boundingRect().adjusted(m, m, -m, -m));
+            };
+            for (int i = 0; i < labels.size(); ++i) {
+                const QRectF r = textRect(labels[i]);
+                const QRectF piece = (i == 0 || i == 1 || i == 4) ? b : f;
+                QVERIFY2(piece.contains(r), qPrintable(where + QString::number(i) + show(r.topLeft()) + show(r.bottomRight())));
+                QCOMPARE(labels[i]->document()->lineCount(), 1);
+            }
+            QVERIFY2(textRect(labels[1]).right() <= backSeam, qPrintable(where));
+            QVERIFY2(textRect(labels[2]).left() >= frontSeam, qPrintable(where));
             ++drafted;
         }
     }

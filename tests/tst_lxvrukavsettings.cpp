@@ -203,10 +203,11 @@ void TestLXVRukavSettings::refusesAnInsideOutSleeve_data()
         << 5.0 << 12.0 << 44.0 << "dsbDruk"
         << "Sleeve Length (SlL) (Druk): at least 12.3 cm: the sleeve must be longer than its cap height "
            "(12.25 cm for this bust girth)";
+    // Cg 48: hc = 0.75 (120 + 40) + 10 = 130 mm, exactly the sleeve length.
     QTest::newRow("sleeve as long as its cap")
-        << 5.0 << 12.25 << 44.0 << "dsbDruk"
-        << "Sleeve Length (SlL) (Druk): at least 12.3 cm: the sleeve must be longer than its cap height "
-           "(12.25 cm for this bust girth)";
+        << 5.0 << 13.0 << 48.0 << "dsbDruk"
+        << "Sleeve Length (SlL) (Druk): at least 13.1 cm: the sleeve must be longer than its cap height "
+           "(13 cm for this bust girth)";
     // The elbow line 7 cm down, above the cap's base at 12.25 cm: Drl > 10.25 cm.
     QTest::newRow("elbow above the cap's base")
         << 5.0 << 60.0 << 44.0 << "dsbDrl"
@@ -229,19 +230,22 @@ void TestLXVRukavSettings::refusesAnInsideOutSleeve()
 
     Catalogue language(en);
     lxVRukavSettings dialog;
+    field(&dialog, "dsbOp")->setValue(28);
+    field(&dialog, "dsbOz")->setValue(16);
     field(&dialog, "dsbDrl")->setValue(Drl);
     field(&dialog, "dsbDruk")->setValue(Druk);
     field(&dialog, "dsbCg")->setValue(Cg);
     if (refused.isEmpty()) {
-        // A warning would be a fault: close it if one comes, and let the short watch run out.
+        // A warning would be a fault: the first turn of its loop closes it. Without one the
+        // timer never fires (it goes with the dialog), so no watch outlives this case.
         bool warned = false;
-        onNextModal([&warned](QWidget *w) {
-            warned = true;
-            if (auto *box = qobject_cast<QDialog *>(w))
-                box->reject();
-        }, 50);
+        QTimer::singleShot(0, &dialog, [&warned]() {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                warned = true;
+                w->close();
+            }
+        });
         dialog.accepting();
-        QTest::qWait(100);
         QVERIFY(!warned);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         // Drafted without a fold: the front seam's elbow lies between the underarm and the wrist.

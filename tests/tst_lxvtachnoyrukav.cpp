@@ -224,10 +224,12 @@ void TestLXVtachnoyRukav::annotation()
     text.removeAll(QString());
     QCOMPARE(text, (QStringList{"Upper arm girth (UAG) - 28", "Wrist girth (WrG) - 16", "Sleeve length to elbow (SlE) - 33",
                                 "Sleeve length (SlL) - 60", "Half bust (HB) - 44"}));
-    // Centred on the sleeve as shown (scaled), its top 100 above the middle.
+    // As shown (scaled): its top 100 above the sleeve's middle, centred between the back
+    // seam's leftmost x = 0 and the grain line x = 3u = 175, so clear of the grain line.
     const QRectF shown = lekalo.annotation()->sceneBoundingRect();
     const QPointF c = lekalo.boundingRect().center();
-    QVERIFY(std::abs(shown.center().x() - c.x()) < 1e-9);
+    QVERIFY(std::abs(shown.center().x() - 87.5) < 1e-4);
+    QVERIFY(shown.right() < 175);
     QVERIFY(std::abs(shown.top() - (c.y() - 100)) < 1e-9);
 }
 

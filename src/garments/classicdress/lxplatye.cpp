@@ -8,7 +8,9 @@
 #include "pattern/lxlekaloitem.h"
 
 #include <QPainterPath>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -121,6 +123,16 @@ QPainterPath dart(const QPointF &top, const QPointF &left, const QPointF &bottom
     addSplinePath(path, {bottom, mid(bottom, right), right, mid(right, top), top});
     path.closeSubpath();
     return path;
+}
+
+// The width a caption needs to stay on one line (scene millimetres, in the captions' font).
+// A caption as wide as a narrow piece would wrap, and a turned caption's second line would
+// fall outside the piece, beyond its fold or seam.
+double oneLineWidth(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return std::ceil(document.idealWidth() + 2 * document.documentMargin()) + 2;
 }
 
 // The rectangle as the pattern's bounding rectangle gives it: each field rounded to the
@@ -418,16 +430,26 @@ void LXplatye::buildLekalo()
     const float frontX = float(backPiece->boundingRect().right() - frontPiece->boundingRect().left());
     frontPiece->setPos(frontX, 0);
 
-    // Captions, each 40 high and as wide as its piece.
+    // Captions, each 40 high and as wide as its piece, or as its text on one line where the
+    // piece is narrower.
     const QRectF A = backPiece->mapRectToParent(backPiece->boundingRect());
     const QRectF B = frontPiece->mapRectToParent(frontPiece->boundingRect());
     const auto caption = [this](double x, double y, double width, const QString &html, qreal angle) {
-        addLabel(QRectF(x, y, width, 40), html, angle);
+        addLabel(QRectF(x, y, std::max(width, oneLineWidth(html)), 40), html, angle);
     };
+    const QString frontSideSeam = tr("<center>Боковой шов</center>");
+    // The front's side seam caption runs downwards and ends on the front's lower edge: it
+    // starts as far above that edge as it is long.
+    const double frontSideRun = std::max(B.width(), oneLineWidth(frontSideSeam));
+    // The side seam captions stand 20 inside the seam at the hem: that is the pieces' outer
+    // edge when the hip is the wider (h >= 0); with a narrower hip the seams lie |h| inside
+    // the edge, and a caption placed from the edge would lie across the seam.
+    const double backSeam = std::min(A.right(), backPiece->mapToParent(BE).x());
+    const double frontSeam = std::max(B.x(), frontPiece->mapToParent(FE).x());
     caption(A.x() + 20, A.y() + A.height() / 2, A.width(),
             tr("<center>Середина спинки. Долевая. Сгиб</center>"), 90);
-    caption(A.right() - 20, A.bottom() - 40, A.width(), tr("<center>Боковой шов</center>"), -90);
-    caption(B.x() + 20, B.bottom() - B.width(), B.width(), tr("<center>Боковой шов</center>"), 90);
+    caption(backSeam - 20, A.bottom() - 40, A.width(), tr("<center>Боковой шов</center>"), -90);
+    caption(frontSeam + 20, B.bottom() - frontSideRun, B.width(), frontSideSeam, 90);
     caption(B.right() - 20, B.bottom() - B.width(), B.width(),
             tr("<center>Середина переда. Долевая. Сгиб</center>"), -90);
     caption(A.x(), A.bottom() - 40, A.width(), tr("<center>(1 деталь)</center>"), 0);

@@ -228,9 +228,11 @@ void lxVtachnoyRukav::buildLekalo()
     for (const OwnField &f : ownFields)
         text += annotationLine(QString::fromLatin1(f.key), settings.*(f.field));
     annotationItem->setHtml(text);
-    // Centred on the sleeve, its top 100 above the middle, placed as it is shown (scaled).
+    // Its top 100 above the middle, placed as it is shown (scaled), centred on the back half
+    // of the sleeve: centred on the whole sleeve the grain line would run through the text.
     const QRectF shown = annotationItem->transform().mapRect(annotationItem->boundingRect());
-    annotationItem->setPositionOnce(QPointF(c.x() - (shown.x() + shown.width() / 2), c.y() - 100 - shown.y()));
+    const double middle = (br.left() + 3 * u) / 2;
+    annotationItem->setPositionOnce(QPointF(middle - (shown.x() + shown.width() / 2), c.y() - 100 - shown.y()));
 }
 
 QString lxVtachnoyRukav::sizeName()
