@@ -441,8 +441,13 @@ void TestLxPlatyeTrikotaz::everyStandardSize()
             const QRectF back = lekalo.back()->mapRectToParent(lekalo.back()->boundingRect());
             const QRectF front = lekalo.front()->mapRectToParent(lekalo.front()->boundingRect());
             QVERIFY2(std::abs(front.left() - back.right()) < 1e-3, qPrintable(where));
-            for (QGraphicsTextItem *label : lekalo.labelList())
+            // Every caption starts on the pattern and keeps to one line (as high as "(1 деталь)"):
+            // a fold caption wrapped on a narrow piece would put its second line past the fold.
+            const qreal oneLine = lekalo.labelList().at(4)->boundingRect().height();
+            for (QGraphicsTextItem *label : lekalo.labelList()) {
                 QVERIFY2(r.contains(label->pos()), qPrintable(where + show(label->pos())));
+                QVERIFY2(label->boundingRect().height() == oneLine, qPrintable(where + label->toPlainText()));
+            }
             ++drafted;
         }
     }

@@ -7,10 +7,12 @@
 #include "pattern/lxlekaloannotation.h"
 #include "pattern/lxlekaloitem.h"
 
-#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QLineF>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 lxPlTrikotaz_setting_c PresetConversion<lxPlTrikotaz_setting_c>::fromPreset(const measure_c &preset)
@@ -78,6 +80,16 @@ void firstTwoSplineSegments(QPainterPath &path, const QPointF &k0, const QPointF
 double distance(const QPointF &a, const QPointF &b)
 {
     return QLineF(a, b).length();
+}
+
+// A caption laid out as wide as its piece may wrap on a narrow piece; a caption along a fold
+// would then put its second line beyond the fold, off the piece. Such a caption gets the
+// width its one line needs (it still starts where it was placed).
+void keepOnOneLine(QGraphicsTextItem *caption)
+{
+    const qreal width = caption->textWidth();
+    caption->setTextWidth(-1);
+    caption->setTextWidth(std::max(width, caption->document()->idealWidth()));
 }
 
 } // namespace
@@ -236,6 +248,8 @@ void lxPlatyeTrikotaz::buildLekalo()
              tr("<center>Середина переда. Долевая. Сгиб</center>"), -90);
     addLabel(QRectF(A.x(), A.y() + A.height() - 40, A.width(), 40), tr("<center>(1 деталь)</center>"), 0);
     addLabel(QRectF(B.x(), B.y() + B.height() - 40, B.width(), 40), tr("<center>(1 деталь)</center>"), 0);
+    for (QGraphicsTextItem *caption : std::as_const(labels))
+        keepOnOneLine(caption);
 
     annotationItem->setHtml(annotationHeader()
                             + annotationLine(QStringLiteral("Csh"), m.Csh)
