@@ -62,7 +62,8 @@ void DialogDriver::poll()
         dialog->reject();
         return;
     }
-    QMetaObject::invokeMethod(dialog, "accepting");
+    // Queued: a warning that OK opens must find this timer free to answer it.
+    QMetaObject::invokeMethod(dialog, "accepting", Qt::QueuedConnection);
 }
 
 std::optional<Failure> DialogDriver::fill(QDialog *dialog)
