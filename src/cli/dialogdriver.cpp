@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QMessageBox>
+#include <QRadioButton>
 
 namespace commandline {
 
@@ -18,8 +19,8 @@ QMap<QString, QDoubleSpinBox *> dialogFields(QDialog *dialog)
 {
     QMap<QString, QDoubleSpinBox *> fields;
     for (ExDblSpinBox *box : dialog->findChildren<ExDblSpinBox *>()) {
-        if (qobject_cast<lxDblParam *>(box->parentWidget()))
-            continue;
+        if (qobject_cast<lxDblParam *>(box->parentWidget()) || !box->isVisibleTo(dialog))
+            continue;   // a row's box is keyed below; a hidden field is not the user's to set
         QString key = box->objectName();
         if (key.startsWith(QLatin1String("dsb")))
             key = key.mid(3);
@@ -62,7 +63,8 @@ void DialogDriver::poll()
         dialog->reject();
         return;
     }
-    // Queued: a warning that OK opens must find this timer free to answer it.
+    // Queued: OK may answer with a warning box, whose own loop must still see this timer
+    // (a timer never fires again while its previous timeout is being handled).
     QMetaObject::invokeMethod(dialog, "accepting", Qt::QueuedConnection);
 }
 
@@ -97,6 +99,15 @@ std::optional<Failure> DialogDriver::fill(QDialog *dialog)
     height = heightBox->currentText();
     if (auto *show = presets->findChild<QCheckBox *>(QStringLiteral("cbAnnotation")))
         show->setChecked(o.annotation);
+
+    if (!o.fastening.isEmpty()) {
+        const QString name = o.fastening == QLatin1String("elastic") ? QStringLiteral("rbElastic")
+                                                                     : QStringLiteral("rbZipLock");
+        auto *choice = dialog->findChild<QRadioButton *>(name);
+        if (!choice || !choice->isVisibleTo(dialog))
+            return Failure{QStringLiteral("--fastening: this model's dialog offers no zipper/elastic choice")};
+        choice->click();
+    }
 
     const QMap<QString, QDoubleSpinBox *> fields = dialogFields(dialog);
     for (const auto &[key, text] : o.fields) {

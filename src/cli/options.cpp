@@ -24,6 +24,9 @@ const char *const usageText =
     "  --set KEY=VALUE         set one field of the model's dialog, VALUE in centimetres as the\n"
     "                          dialog shows it; KEY as the annotation lists it (straight skirt:\n"
     "                          Ct, Cb, Du, Dst); may be repeated\n"
+    "  --fastening zipper|elastic\n"
+    "                          the fastening of a model whose dialog offers the choice (sun and\n"
+    "                          half-sun skirts); on elastic the waist passes over the hips\n"
     "  --format pdf|svg|json   output format; by default taken from FILE's extension\n"
     "  --paper P               A4 (default), A3, A2, A1, A0, Letter, Legal or Tabloid (pdf)\n"
     "  --landscape             landscape sheets (pdf)\n"
@@ -83,6 +86,9 @@ std::optional<Failure> parseExport(const QStringList &args, ExportOptions &o)
             if (eq <= 0)
                 return usageError(QStringLiteral("--set needs KEY=VALUE, got \"%1\"").arg(v));
             o.fields.append({v.left(eq).trimmed(), v.mid(eq + 1).trimmed()});
+        } else if (a == QLatin1String("--fastening")) {
+            if (!value(o.fastening) || (o.fastening != QLatin1String("zipper") && o.fastening != QLatin1String("elastic")))
+                return usageError(QStringLiteral("--fastening needs zipper or elastic"));
         } else if (a == QLatin1String("--format")) {
             if (!value(o.format)) return usageError(QStringLiteral("--format needs pdf, svg or json"));
             o.format = o.format.toLower();

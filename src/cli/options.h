@@ -25,6 +25,7 @@ struct ExportOptions
     QString size;
     QString preset;
     QVector<QPair<QString, QString>> fields;   // key, value in centimetres as typed
+    QString fastening;                         // "zipper", "elastic" or empty: the dialog's choice
     QString format;
     QString paper = QStringLiteral("A4");
     bool landscape = false;
