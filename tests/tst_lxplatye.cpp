@@ -523,13 +523,13 @@ void TestLXplatye::annotationListsTheParameters()
     while (!text.isEmpty() && text.last().isEmpty())
         text.removeLast();
     QCOMPARE(text, (QStringList{
-        "Neck Circ (NC) - 18.5", "Bust Circ (BC) - 44", "Waist Circ (WC) - 35", "Hip Circ (HC) - 48",
-        "Back Waist Length 1 (BWL1) - 40.5", "Back Width (BW) - 17", "Front Waist Length (FWL) - 43.5",
-        "Bust Height (BH) - 25.5", "Breast Distance (BD) - 9.5", "Shoulder Length (ShL) - 13",
-        "Shoulder Circ (ShC) - 28", "Wrist Circ (WrC) - 16", "Elbow Length (ElL) - 33",
-        "Sleeve Length (SlL) - 60", "Clothing length (ClL) - 100", "Armhole width - 11.5",
-        "Increase for the search of the bust line level - 7", "Increase to the construction of the armhole - 5",
-        "Increase for the construction of the neck on the front part - 1.5", "Hip increase - 2"}));
+        "Half neck (HN) - 18.5", "Half bust (HB) - 44", "Half waist (HW) - 35", "Half hip (HH) - 48",
+        "Back waist length 1 (BWL1) - 40.5", "Half back width (HBW) - 17", "Front waist length (FWL) - 43.5",
+        "Bust height (BH) - 25.5", "Half bust point distance (HBPD) - 9.5", "Shoulder length (ShL) - 13",
+        "Upper arm girth (UAG) - 28", "Wrist girth (WrG) - 16", "Sleeve length to elbow (SlE) - 33",
+        "Sleeve length (SlL) - 60", "Garment length (GL) - 100", "Armhole width - 11.5",
+        "Ease for the bust line level - 7", "Ease for the front armhole - 5",
+        "Ease for the front neckline - 1.5", "Hip ease - 2"}));
 
     const QRectF shown = lekalo.annotation()->sceneBoundingRect();
     const QRectF A = lekalo.back()->pieceSceneRect();

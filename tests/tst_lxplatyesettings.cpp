@@ -12,6 +12,7 @@
 #include "support/presetsettings.h"
 #include "view/lxtabwidget.h"
 
+#include <QGraphicsScene>
 #include <QComboBox>
 #include <QAction>
 #include <QDialogButtonBox>

@@ -10,6 +10,7 @@
 #include "support/presetsettings.h"
 #include "view/lxtabwidget.h"
 
+#include <QGraphicsScene>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFile>

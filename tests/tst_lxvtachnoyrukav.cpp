@@ -222,8 +222,8 @@ void TestLXVtachnoyRukav::annotation()
     QCOMPARE(text.first(), QStringLiteral("44 - Set-in sleeve"));
     text = text.mid(2);
     text.removeAll(QString());
-    QCOMPARE(text, (QStringList{"Shoulder Circ (ShC) - 28", "Wrist Circ (WrC) - 16", "Elbow Length (ElL) - 33",
-                                "Длина рукава (Др) - 60", "Bust Circ (BC) - 44"}));
+    QCOMPARE(text, (QStringList{"Upper arm girth (UAG) - 28", "Wrist girth (WrG) - 16", "Sleeve length to elbow (SlE) - 33",
+                                "Sleeve length (SlL) - 60", "Half bust (HB) - 44"}));
     // Centred on the sleeve as shown (scaled), its top 100 above the middle.
     const QRectF shown = lekalo.annotation()->sceneBoundingRect();
     const QPointF c = lekalo.boundingRect().center();
