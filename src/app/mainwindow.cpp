@@ -298,8 +298,10 @@ void MainWindow::showHelp(const QString &topic)
     if (!urlopener::open(page, [self, page] {
             if (self)
                 self->showHelpWindow(page);
-        }))
+        })) {
         showHelpWindow(page);
+        return;
+    }
     if (QWidget *active = QApplication::activeWindow())
         active->raise();
 }
