@@ -177,6 +177,9 @@ void MainWindow::changeLanguage(MainWindow::Language language)
     // The help command reads the language from the default locale.
     QLocale::setDefault(QLocale(language == English ? QLocale::English : QLocale::Russian,
                                 QLocale::AnyTerritory));
+    // An open help window follows the language.
+    if (helpWindow && helpWindow->isVisible())
+        helpWindow->showPage(QUrl::fromLocalFile(helpFilePath()));
 }
 
 void MainWindow::changeEvent(QEvent *event)
