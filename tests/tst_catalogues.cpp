@@ -92,7 +92,7 @@ private slots:
                     continue;
                 const QString text = xml.readElementText();
                 for (const QString &word : {QStringLiteral("замер"), QStringLiteral("измерени"),
-                                            QStringLiteral("ошибочные размеры")}) {
+                                            QStringLiteral("ошибочные размеры"), QStringLiteral("свои размеры")}) {
                     QVERIFY2(!text.contains(word, Qt::CaseInsensitive),
                              qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), text)));
                 }
