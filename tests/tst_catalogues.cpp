@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -89,7 +92,7 @@ private slots:
                     continue;
                 const QString text = xml.readElementText();
                 for (const QString &word : {QStringLiteral("замер"), QStringLiteral("измерени"),
-                                            QStringLiteral("ошибочные размеры")}) {
+                                            QStringLiteral("ошибочные размеры"), QStringLiteral("свои размеры")}) {
                     QVERIFY2(!text.contains(word, Qt::CaseInsensitive),
                              qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), text)));
                 }
@@ -98,21 +101,25 @@ private slots:
         }
     }
 
-    // A message box is wide enough for a window manager's title bar to show its whole title:
-    // the title in a bold font up to a fifth larger than the box's, beside an icon and three
-    // buttons (about 150 pixels together). Russian titles are longer than their short texts.
-    void messageBoxesShowTheirWholeTitle_data()
+    // A message box or name dialog is wide enough for a window manager's title bar to show its
+    // whole title: the title in a bold font up to a fifth larger than the window's, beside an
+    // icon and three buttons (about 150 pixels together). Russian titles are often longer than
+    // the short texts below them.
+    void windowsShowTheirWholeTitle_data()
     {
+        QTest::addColumn<bool>("nameDialog");
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("wrong measurements") << "StraightSkirt" << "Wrong parameters" << "Entered wrong parameters";
-        QTest::newRow("delete question") << "standartSizes" << "Remove preset" << "Remove the preset \"%1\"?";
-        QTest::newRow("standard size") << "standartSizes" << "Orvanta" << "System preset can't be changed";
-        QTest::newRow("long title, short text") << "" << "Очень длинный заголовок окна сообщения" << "Да?";
+        QTest::newRow("wrong measurements") << false << "StraightSkirt" << "Wrong parameters" << "Entered wrong parameters";
+        QTest::newRow("delete question") << false << "standartSizes" << "Remove preset" << "Remove the preset \"%1\"?";
+        QTest::newRow("standard size") << false << "standartSizes" << "Orvanta" << "System preset can't be changed";
+        QTest::newRow("long title, short text") << false << "" << "Очень длинный заголовок окна сообщения" << "Да?";
+        QTest::newRow("preset name") << true << "standartSizes" << "Save preset" << "Preset name:";
     }
-    void messageBoxesShowTheirWholeTitle()
+    void windowsShowTheirWholeTitle()
     {
+        QFETCH(bool, nameDialog);
         QFETCH(QString, context);
         QFETCH(QString, title);
         QFETCH(QString, text);
@@ -121,21 +128,29 @@ private slots:
         QString message = QCoreApplication::translate(c.constData(), text.toUtf8().constData());
         if (message.contains(QLatin1String("%1")))
             message = message.arg(QStringLiteral("Анна"));
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate(c.constData(), title.toUtf8().constData()),
-                        message, QMessageBox::Ok);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QFont titleFont = box.font();
+        const QString caption = QCoreApplication::translate(c.constData(), title.toUtf8().constData());
+        std::unique_ptr<QDialog> window;
+        if (nameDialog) {
+            auto *input = new QInputDialog;
+            input->setWindowTitle(caption);
+            input->setLabelText(message);
+            window.reset(input);
+        } else {
+            window.reset(new QMessageBox(QMessageBox::Warning, caption, message, QMessageBox::Ok));
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QFont titleFont = window->font();
         titleFont.setBold(true);
         titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
-        const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 150;
-        QVERIFY2(box.width() >= needed, qPrintable(QStringLiteral("%1: %2 px wide, %3 needed")
-                                                       .arg(box.windowTitle()).arg(box.width()).arg(needed)));
+        const int needed = QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + 150;
+        QVERIFY2(window->width() >= needed, qPrintable(QStringLiteral("%1: %2 px wide, %3 needed")
+                                                           .arg(window->windowTitle()).arg(window->width()).arg(needed)));
         // Showing it again does not widen it further.
-        const int width = box.width();
-        box.hide();
-        box.show();
-        QCOMPARE(box.width(), width);
+        const int width = window->width();
+        window->hide();
+        window->show();
+        QCOMPARE(window->width(), width);
     }
 };
 

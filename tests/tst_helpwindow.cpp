@@ -115,12 +115,19 @@ private slots:
         QCOMPARE(help->windowTitle(), QStringLiteral("Орванта: инструкции"));
         QCOMPARE(help->homePage(), handed[0]);
 
+        // The open window follows a change of language; asking again reuses it.
         w.changeLanguageEN();
-        w.findChild<QAction *>(QStringLiteral("actionShow_Help"))->trigger();
-        QCOMPARE(w.findChildren<lxHelpWindow *>().size(), 1);
         QTRY_COMPARE(help->windowTitle(), QStringLiteral("Orvanta help"));
         QVERIFY(help->homePage().toLocalFile().endsWith("/help/en/help-index.html"));
+        w.findChild<QAction *>(QStringLiteral("actionShow_Help"))->trigger();
+        QCOMPARE(w.findChildren<lxHelpWindow *>().size(), 1);
+        QCOMPARE(handed.size(), 2);
         w.changeLanguageRU();
+        QVERIFY(help->homePage().toLocalFile().endsWith("/help/ru/help-index.html"));
+
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
     }
 
     // Where the desktop's launcher is a program (xdg-open), it tells its failure by its exit

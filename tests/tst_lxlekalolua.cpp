@@ -761,8 +761,8 @@ void tst_lxLekaloLua::annotationOffsetAccumulates()
 }
 
 // A script without getLekaloAnnotation (as the knitted trousers) still shows the header: size,
-// model and date, centred on its pieces with its top 100 mm above their middle; a block the
-// user dragged stays where it is on the next build.
+// model and date, at the origin of its drawing where every script's annotation starts; a block
+// the user dragged stays where it is on the next build.
 void tst_lxLekaloLua::annotationWithoutFunctionShowsTheHeader()
 {
     Fixture f("function getLekaloMenuPath() return 'Bruki|Knitted Trousers' end\n"
@@ -777,10 +777,7 @@ void tst_lxLekaloLua::annotationWithoutFunctionShowsTheHeader()
     QCOMPARE(block->toPlainText(), expected.toPlainText());
     QVERIFY(block->toPlainText().contains(f.pattern->name()));
     QVERIFY(block->toPlainText().contains(QString::number(QDate::currentDate().year())));
-    // The piece spans (0, 0)-(200, 400): centre (100, 200).
-    const QRectF placed = block->sceneBoundingRect();
-    QCOMPARE(placed.center().x(), 100.0);
-    QCOMPARE(block->pos().y(), 100.0);
+    QCOMPARE(block->pos(), QPointF(0, 0));
     QCOMPARE(f.warnings.size(), 0);
 
     block->setPos(-50, -60);   // the user drags it

@@ -343,5 +343,9 @@
         <source>Preset name:</source>
         <translation>Preset name:</translation>
     </message>
+    <message>
+        <source>System preset can't be changed</source>
+        <translation>A standard size can't be overwritten: choose a name of your own</translation>
+    </message>
 </context>
 </TS>

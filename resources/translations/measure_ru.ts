@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Размеры</source>
-        <translation>В списке можно выбрать один из стандартных размеров, либо добавить в него свои размеры и использовать</translation>
+        <translation>В списке можно выбрать один из стандартных размеров или набор своих мерок, сохранённый кнопкой «Сохранить»</translation>
     </message>
     <message>
         <source>Annotation</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>System preset can't be changed</source>
-        <translation>Стандартный размер не может быть изменен</translation>
+        <translation>Стандартный размер нельзя перезаписать: дайте набору мерок своё название</translation>
     </message>
     <message>
         <source>Preset name can't contain "/" or "\"</source>

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -46,6 +47,9 @@ lxHelpWindow::lxHelpWindow(QWidget *parent)
     layout->addLayout(buttons);
     layout->addWidget(textBrowser);
 
+    // Escape closes the window, as it closes the program's dialogs.
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     connect(backButton, &QToolButton::clicked, textBrowser, &QTextBrowser::backward);
     connect(forwardButton, &QToolButton::clicked, textBrowser, &QTextBrowser::forward);
     connect(homeButton, &QToolButton::clicked, this, &lxHelpWindow::goHome);

@@ -184,6 +184,9 @@ void MainWindow::changeLanguage(MainWindow::Language language)
     // The help command reads the language from the default locale.
     QLocale::setDefault(QLocale(language == English ? QLocale::English : QLocale::Russian,
                                 QLocale::AnyTerritory));
+    // An open help window follows the language.
+    if (helpWindow && helpWindow->isVisible())
+        helpWindow->showPage(QUrl::fromLocalFile(helpFilePath()));
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -305,8 +308,10 @@ void MainWindow::showHelp(const QString &topic)
     if (!urlopener::open(page, [self, page] {
             if (self)
                 self->showHelpWindow(page);
-        }))
+        })) {
         showHelpWindow(page);
+        return;
+    }
     if (QWidget *active = QApplication::activeWindow())
         active->raise();
 }

@@ -1,7 +1,8 @@
-// Orvanta: message boxes wide enough for their titles.
+// Orvanta: message boxes and small dialogs wide enough for their titles.
 #include "app/messageboxtitles.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -29,11 +30,22 @@ protected:
         if (event->type() == QEvent::Show) {
             if (auto *box = qobject_cast<QMessageBox *>(watched))
                 widen(box);
+            else if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow())
+                widen(dialog);
         }
         return false;
     }
 
 private:
+    static void widen(QDialog *dialog)
+    {
+        const int room = qMin(titleRoom(*dialog), dialog->maximumWidth());
+        if (dialog->minimumWidth() < room)
+            dialog->setMinimumWidth(room);
+        if (dialog->width() < room)
+            dialog->resize(room, dialog->height());
+    }
+
     static void widen(QMessageBox *box)
     {
         auto *grid = qobject_cast<QGridLayout *>(box->layout());
@@ -54,15 +66,15 @@ private:
 
 } // namespace
 
-int titleRoom(const QMessageBox &box)
+int titleRoom(const QWidget &window)
 {
-    QFont font = box.font();
+    QFont font = window.font();
     font.setBold(true);
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * 1.2);
     else if (font.pixelSize() > 0)
         font.setPixelSize(qRound(font.pixelSize() * 1.2));
-    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + titleBarControls;
+    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + titleBarControls;
 }
 
 void install()

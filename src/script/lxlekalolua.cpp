@@ -439,19 +439,11 @@ void lxLekaloLua::updateAnnotation()
 void lxLekaloLua::showHeaderOnly()
 {
     // A script without getLekaloAnnotation still names the model, size and date. The block
-    // goes where the straight skirt puts its own: centred on the pieces, its top 100 mm above
-    // their vertical centre, so it lies within the drawing and adds nothing to the sheets.
-    LXLekaloAnnotation *block = annotation();
-    if (!block)
-        return;
-    block->setHtml(annotationHeader());
-    QRectF drawing;
-    for (const LXLekaloItem *piece : std::as_const(pieces))
-        drawing |= piece->sceneBoundingRect();
-    if (drawing.isEmpty())
-        return;
-    const qreal width = block->sceneBoundingRect().width();
-    block->setPositionOnce(QPointF(drawing.center().x() - width / 2, drawing.center().y() - 100));
+    // stays where it is: at first the origin of the script's drawing, where the annotation of
+    // every script starts (the knitted trousers: the front's crotch point, under its hip line
+    // and above its grain line), later wherever the user dragged it.
+    if (LXLekaloAnnotation *block = annotation())
+        block->setHtml(annotationHeader());
 }
 
 void lxLekaloLua::buildLekalo()
