@@ -444,9 +444,9 @@ void TestLXskirtKlesh::annotation_data()
     // Ct 345 prints 34.5, Pt 20 prints 2, Pb 0 prints 0: the eases are always listed.
     QTest::newRow("sun on zipper, English")
         << en << skirt(0, 345, 480, 600, 400, 0, 20) << "Flared Skirt"
-        << QStringList{"Skirt sun", "on zipper", "Waist Circ (WC) - 34.5", "Hip Circ (HC) - 48",
-                       "Back Waist Length 1 (BWL1) - 40", "Clothing length (ClL) - 60",
-                       "Waist increase - 2", "Hip increase - 0"};
+        << QStringList{"Skirt sun", "on zipper", "Half waist (HW) - 34.5", "Half hip (HH) - 48",
+                       "Back waist length 1 (BWL1) - 40", "Garment length (GL) - 60",
+                       "Waist ease - 2", "Hip ease - 0"};
     QTest::newRow("sun on elastic, Russian")
         << ru << skirt(0, 345, 480, 600, 400, 1) << "Юбка клеш"
         << QStringList{"Юбка солнце", "на резинке", "Полуобхват талии (Ст) - 34.5", "Полуобхват бедер (Сб) - 48",
@@ -455,14 +455,14 @@ void TestLXskirtKlesh::annotation_data()
     // Kinds 2 to 5 name no fastening: their second line is empty.
     QTest::newRow("bell, English")
         << en << skirt(2, 345, 480, 600, 400, 1) << "Flared Skirt"
-        << QStringList{"Skirt bell", "", "Waist Circ (WC) - 34.5", "Hip Circ (HC) - 48",
-                       "Back Waist Length 1 (BWL1) - 40", "Clothing length (ClL) - 60",
-                       "Waist increase - 0", "Hip increase - 0"};
+        << QStringList{"Skirt bell", "", "Half waist (HW) - 34.5", "Half hip (HH) - 48",
+                       "Back waist length 1 (BWL1) - 40", "Garment length (GL) - 60",
+                       "Waist ease - 0", "Hip ease - 0"};
     QTest::newRow("darted, English")
         << en << skirt(3, 345, 480, 600, 400) << "Flared Skirt"
-        << QStringList{"Flared Skirt", "", "Waist Circ (WC) - 34.5", "Hip Circ (HC) - 48",
-                       "Back Waist Length 1 (BWL1) - 40", "Clothing length (ClL) - 60",
-                       "Waist increase - 0", "Hip increase - 0"};
+        << QStringList{"Flared Skirt", "", "Half waist (HW) - 34.5", "Half hip (HH) - 48",
+                       "Back waist length 1 (BWL1) - 40", "Garment length (GL) - 60",
+                       "Waist ease - 0", "Hip ease - 0"};
     QTest::newRow("small bell, source")
         << QString() << skirt(5, 345, 480, 600, 400) << "Skirt klesh"
         << QStringList{"Small bell", "", "Ct - 34.5", "Cb - 48", "Dts - 40", "Du - 60", "Pt - 0", "Pb - 0"};

@@ -5,11 +5,19 @@
 #include "app/modelcatalog.h"
 
 #include "app/aboutprogramm.h"
+#include "app/helpwindow.h"
 #include "app/lxaction.h"
+#include "app/messageboxtitles.h"
 #include "app/scriptmenu.h"
 #include "app/urlopener.h"
 #include "garments/flaredskirt/lxskirtklesh.h"
+#include "garments/knitteddress/lxplatyetrikotaz.h"
+#include "garments/knittedsleeve/lxtrirukav.h"
+#include "garments/menstrousers/lxmanbruki.h"
+#include "garments/classicdress/lxplatye.h"
+#include "garments/setinsleeve/lxvtachnoyrukav.h"
 #include "garments/straightskirt/lxskirt.h"
+#include "garments/womenstrousers/lxbruki.h"
 #include "pattern/lxlekalo.h"
 #include "print/sewingprintdialog.h"
 #include "script/lxlekalolua.h"
@@ -25,6 +33,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QUrl>
 
 MainWindow::MainWindow(QWidget *parent)
@@ -32,12 +41,18 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    messageboxtitles::install();
     setWindowState(Qt::WindowMaximized);
     createActions();
 
     actionShow_options->setEnabled(false);
     actionPrint->setEnabled(false);
+    actionFitToWindow->setEnabled(false);
 
+    connect(actionFitToWindow, &QAction::triggered, this, [this] {
+        if (lxLekaloView *view = ui->tabWidget->currentLekaloView())
+            view->fitLekalo();
+    });
     connect(actionPrint, &QAction::triggered, this, &MainWindow::on_actionPrint_triggered);
     connect(actionAbout, &QAction::triggered, this, &MainWindow::on_actionAbout_triggered);
     connect(actionShow_Help, &QAction::triggered, this, &MainWindow::on_btnshowHelp);
@@ -79,6 +94,11 @@ void MainWindow::createActions()
     actionPrint->setObjectName(QStringLiteral("actionPrint"));
     menuBar()->addAction(actionShow_options);
     menuBar()->addAction(actionPrint);
+    // Fit to window: the whole pattern back in sight after zooming and panning.
+    actionFitToWindow = new QAction(this);
+    actionFitToWindow->setObjectName(QStringLiteral("actionFitToWindow"));
+    actionFitToWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    menuBar()->addAction(actionFitToWindow);
 
     actRusLanguage = new QAction(this);
     actRusLanguage->setObjectName(QStringLiteral("actRusLanguage"));
@@ -111,6 +131,8 @@ void MainWindow::retranslateActions()
     actionShow_options->setToolTip(tr("Options tooltip"));
     actionPrint->setText(tr("Print"));
     actionPrint->setToolTip(tr("Print tooltip"));
+    actionFitToWindow->setText(tr("Fit to window"));
+    actionFitToWindow->setToolTip(tr("Fit to window tooltip"));
     languageMenu->setTitle(tr("Select Language"));
     languageMenu->setToolTip(tr("Select Language tooltip"));
     actEngLanguage->setText(tr("English"));
@@ -203,6 +225,7 @@ void MainWindow::openLekalo(lxLekalo *lekalo)
         ui->tabWidget->addLekalo(lekalo);
         actionShow_options->setEnabled(true);
         actionPrint->setEnabled(true);
+        actionFitToWindow->setEnabled(true);
     } else {
         lekalo->deleteLater();
     }
@@ -276,9 +299,26 @@ QString MainWindow::helpFilePath(const QString &appDir, bool english)
 void MainWindow::showHelp(const QString &topic)
 {
     Q_UNUSED(topic);   // every topic opens the index page
-    urlopener::open(QUrl::fromLocalFile(helpFilePath()));
+    const QUrl page = QUrl::fromLocalFile(helpFilePath());
+    // Without a browser the page opens in the program's own help window.
+    QPointer<MainWindow> self(this);
+    if (!urlopener::open(page, [self, page] {
+            if (self)
+                self->showHelpWindow(page);
+        }))
+        showHelpWindow(page);
     if (QWidget *active = QApplication::activeWindow())
         active->raise();
+}
+
+void MainWindow::showHelpWindow(const QUrl &page)
+{
+    if (!helpWindow)
+        helpWindow = new lxHelpWindow(this);
+    helpWindow->showPage(page);
+    helpWindow->show();
+    helpWindow->raise();
+    helpWindow->activateWindow();
 }
 
 void MainWindow::showHelp()
@@ -308,6 +348,7 @@ void MainWindow::on_lekaloTab_closed(int index)
     if (ui->tabWidget->count() < 2) {
         actionShow_options->setEnabled(false);
         actionPrint->setEnabled(false);
+        actionFitToWindow->setEnabled(false);
     }
 }
 
@@ -352,9 +393,27 @@ void MainWindow::on_action_simpleskirt_triggered()
 {
     openLekalo(new LXskirt(this));
 }
-void MainWindow::on_actionTrikotaz_triggered() {}
-void MainWindow::on_action_Platye_triggered() {}
-void MainWindow::on_vtrukav_triggered() {}
-void MainWindow::on_action_triRukav_triggered() {}
-void MainWindow::on_action_Bruki_triggered() {}
-void MainWindow::on_action_manBruki_triggered() {}
+void MainWindow::on_actionTrikotaz_triggered()
+{
+    openLekalo(new lxPlatyeTrikotaz(this));
+}
+void MainWindow::on_action_triRukav_triggered()
+{
+    openLekalo(new lxTriRukav(this));
+}
+void MainWindow::on_action_Bruki_triggered()
+{
+    openLekalo(new lxBruki(this));
+}
+void MainWindow::on_action_manBruki_triggered()
+{
+    openLekalo(new lxManBruki(this));
+}
+void MainWindow::on_action_Platye_triggered()
+{
+    openLekalo(new LXplatye(this));
+}
+void MainWindow::on_vtrukav_triggered()
+{
+    openLekalo(new lxVtachnoyRukav(this));
+}

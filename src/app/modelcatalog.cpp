@@ -4,7 +4,13 @@
 #include "app/mainwindow.h"
 #include "app/scriptplugin.h"
 #include "garments/flaredskirt/lxskirtklesh.h"
+#include "garments/knitteddress/lxplatyetrikotaz.h"
+#include "garments/knittedsleeve/lxtrirukav.h"
+#include "garments/menstrousers/lxmanbruki.h"
+#include "garments/classicdress/lxplatye.h"
+#include "garments/setinsleeve/lxvtachnoyrukav.h"
 #include "garments/straightskirt/lxskirt.h"
+#include "garments/womenstrousers/lxbruki.h"
 #include "script/lxlekalolua.h"
 
 #include <QCoreApplication>
@@ -41,6 +47,12 @@ QList<ModelEntry> builtInModels()
         entry("skirt-bell", flared(2)),
         entry("skirt-medium-bell", flared(4)),
         entry("skirt-small-bell", flared(5)),
+        entry("dress-knitted", [] { return new lxPlatyeTrikotaz; }),
+        entry("sleeve-knitted", [] { return new lxTriRukav; }),
+        entry("trousers-women", [] { return new lxBruki; }),
+        entry("trousers-men", [] { return new lxManBruki; }),
+        entry("dress-classic", [] { return new LXplatye; }),
+        entry("sleeve-set-in", [] { return new lxVtachnoyRukav; }),
     };
 }
 

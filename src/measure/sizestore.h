@@ -9,8 +9,9 @@
 
 // One store per process (instance()); tests may build their own to read the settings afresh.
 // User presets live in the settings store as groups "measure/<name>", one key per entry of
-// measure_c::keys(), each the Base64 text of 8 bytes: the record's date as a signed 32-bit
-// little-endian Julian day, then the value in millimetres as a little-endian 32-bit float.
+// measure_c::keys() and one more, "Cg", for the half bust girth; each the Base64 text of 8
+// bytes: the record's date as a signed 32-bit little-endian Julian day, then the value in
+// millimetres as a little-endian 32-bit float. A preset without "Cg" reads it as 0.
 class SizeStore
 {
 public:

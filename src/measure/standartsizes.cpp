@@ -204,12 +204,13 @@ void standartSizes::on_pbSave_clicked(bool)
 
 void standartSizes::on_pbDelete_clicked(bool)
 {
-    if (QMessageBox::question(this, tr("Remove preset"), tr("Remove current preset?"),
+    const int index = ui->cbSize->currentIndex();
+    const QString name = entryName(index);
+    // The question names what goes, so that a user who picked the wrong entry notices.
+    if (QMessageBox::question(this, tr("Remove preset"), tr("Remove the preset \"%1\"?").arg(name),
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    const int index = ui->cbSize->currentIndex();
-    const QString name = entryName(index);
     if (name.isEmpty() || !store.userRecord(name) || store.standardRecord(name))
         return;
     store.removeUserPreset(name);

@@ -416,8 +416,10 @@ void lxLekaloLua::updateAnnotation()
         call.found = call.failed = true;
         call.error = error;
     }
-    if (!call.found)
-        return;   // no getLekaloAnnotation: the annotation stays as it was
+    if (!call.found) {
+        showHeaderOnly();
+        return;
+    }
     if (call.failed) {
         lastErrorText = call.error;
         warn(tr("getLekaloAnnotation"), tr("function error"));
@@ -432,6 +434,24 @@ void lxLekaloLua::updateAnnotation()
         const double dy = std::isfinite(call.offset[1]) ? call.offset[1] : 0.0;
         block->moveBy(dx, dy);
     }
+}
+
+void lxLekaloLua::showHeaderOnly()
+{
+    // A script without getLekaloAnnotation still names the model, size and date. The block
+    // goes where the straight skirt puts its own: centred on the pieces, its top 100 mm above
+    // their vertical centre, so it lies within the drawing and adds nothing to the sheets.
+    LXLekaloAnnotation *block = annotation();
+    if (!block)
+        return;
+    block->setHtml(annotationHeader());
+    QRectF drawing;
+    for (const LXLekaloItem *piece : std::as_const(pieces))
+        drawing |= piece->sceneBoundingRect();
+    if (drawing.isEmpty())
+        return;
+    const qreal width = block->sceneBoundingRect().width();
+    block->setPositionOnce(QPointF(drawing.center().x() - width / 2, drawing.center().y() - 100));
 }
 
 void lxLekaloLua::buildLekalo()
