@@ -503,8 +503,12 @@ void TestLXskirtKlesh::annotationPlace_data()
     QTest::addColumn<QPointF>("topLeft");
 
     // Ct 350, Du 600, Dts 400. Without guide lines x = 0; y = middle of the piece - 100.
-    // Sun: rW 112, rO 712; the piece spans y 0 .. 712: 356 - 100 = 256.
-    QTest::newRow("sun") << 0 << QPointF(0, 256);
+    // Sun: rW 112, rO 712; the piece spans y 0 .. 712: 356 - 100 = 256. Its centre line
+    // carries a label: the block starts right of it (x checked against the label below).
+    QTest::newRow("sun, beside the centre line's label") << 0 << QPointF(0, 256);
+    // Bell: rW 420, rO 1020, alpha 47.4: the piece spans y from T1.y = 420 cos 47.4 = 284.2879
+    // to H.y = 1020: (284.2879 + 1020)/2 - 100 = 552.1440.
+    QTest::newRow("bell, beside the centre line's label") << 2 << QPointF(0, 552.1440);
     // Medium bell: rW = 0.9 x 350 = 315, rO = 915, alpha 64.3: the piece spans y from
     // T1.y = 315 cos 64.3 = 136.6026 to H.y = 915: (136.6026 + 915)/2 - 100 = 425.8013.
     QTest::newRow("medium bell") << 4 << QPointF(0, 425.8013);
@@ -522,6 +526,13 @@ void TestLXskirtKlesh::annotationPlace()
     lekalo.setSettings(skirt(kind, 350, 480, 600, 400));
     lekalo.buildLekalo();
     const QRectF shown = lekalo.annotation()->sceneBoundingRect();
+    if (!lekalo.labelList().isEmpty()) {
+        // The centre line's label, turned up along x = 0, is as wide as its text is high.
+        const QRectF label = lekalo.labelList().last()->sceneBoundingRect();
+        QVERIFY2(std::abs(label.left()) < 1e-9 && label.width() > 10, qPrintable(show(label.topLeft())));
+        topLeft.setX(label.right());
+        QVERIFY(!shown.intersects(label));
+    }
     QVERIFY2(near(shown.topLeft(), topLeft, 0.35), qPrintable(show(shown.topLeft())));
 }
 

@@ -6,6 +6,7 @@
 #include "pattern/lxlekaloannotation.h"
 
 #include <QCoreApplication>
+#include <QGraphicsTextItem>
 #include <QPainter>
 #include <QPen>
 
@@ -249,8 +250,14 @@ void LXskirtKlesh::buildLekalo()
                             + annotationLine(QStringLiteral("Pt"), settings.waistEase)
                             + annotationLine(QStringLiteral("Pb"), settings.hipEase));
     // The shown (0.4-scaled) block's top left: over the middle of the guide lines (x = 0, the
-    // centre line, when there are none), 100 mm above the piece's vertical middle.
-    const double x = guideLines.isEmpty() ? 0.0 : guideLines.boundingRect().center().x();
+    // centre line, when there are none), 100 mm above the piece's vertical middle. Where the
+    // centre line carries its label, the block starts right of that label instead of
+    // covering its text.
+    double x = guideLines.isEmpty() ? 0.0 : guideLines.boundingRect().center().x();
+    if (!labels.isEmpty()) {
+        const QGraphicsTextItem *centreLabel = labels.last();
+        x = std::max(x, centreLabel->mapRectToParent(centreLabel->boundingRect()).right());
+    }
     const double y = boundingRect().center().y() - 100;
     const QRectF shown = annotationItem->transform().mapRect(annotationItem->boundingRect());
     annotationItem->setPositionOnce(QPointF(x - shown.x(), y - shown.y()));
