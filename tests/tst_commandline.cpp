@@ -474,7 +474,7 @@ private slots:
         QTest::newRow("Ст") << "Ст=30.5" << "Ct" << 305.0;
         QTest::newRow("Ди") << "Ди=60" << "Du" << 600.0;
         QTest::newRow("Дст1") << "Дст1=41" << "Dst" << 410.0;
-        QTest::newRow("HC (English)") << "HC=48" << "Cb" << 480.0;
+        QTest::newRow("HH (English)") << "HH=48" << "Cb" << 480.0;
         QTest::newRow("ct (lower case)") << "ct=30" << "Ct" << 300.0;
     }
     void setTakesTheAnnotationsNames()
@@ -497,7 +497,7 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
-        QVERIFY2(lines.contains("Ct\tWaist Circ (WC)\tcm\t32.8"), qPrintable(r.out));
+        QVERIFY2(lines.contains("Ct\tHalf waist (HW)\tcm\t32.8"), qPrintable(r.out));
         for (const char *line : {"Cb\t", "Du\t", "Dst\t"})
             QVERIFY2(r.out.contains(QLatin1String(line)), line);
         QVERIFY(r.out.contains(QRegularExpression("\\nDst\\t[^\\t]+\\tcm\\t40\\n")));
@@ -693,7 +693,7 @@ private slots:
         const QStringList args{"export", "straight-skirt", "--set", "Ct=65.6", "--set", "Cb=70", "-o", out};
         const Run lax = run(args);
         QCOMPARE(lax.exitCode, 0);
-        QVERIFY2(lax.err.contains("warning: Waist Circ (WC) (Ct): 65.6 cm is about twice"), qPrintable(lax.err));
+        QVERIFY2(lax.err.contains("warning: Half waist (HW) (Ct): 65.6 cm is about twice"), qPrintable(lax.err));
         QVERIFY(QFile::remove(out));
         const Run strict = run(args + QStringList{"--strict"});
         QCOMPARE(strict.exitCode, 1);

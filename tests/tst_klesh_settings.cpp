@@ -608,7 +608,7 @@ void TestKleshSettings::commandLineExports()
 
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("skirt.") + format);
-    const Run r = orvanta({"export", model, "-o", out});
+    const Run r = orvanta({"export", model, "--lang", "ru", "-o", out});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QVERIFY(QFileInfo(out).size() > 0);
     if (format != QLatin1String("json"))

@@ -121,7 +121,7 @@ Export options:
                           measurement keys, centimetres, one customer a row (one file each)
   --set KEY=VALUE         set one field of the model&apos;s dialog, VALUE in centimetres as the
                           dialog shows it; KEY as &apos;orvanta keys MODEL&apos; lists it, or its
-                          short name from the annotation (Ст, Сб, Ди, Дст1; WC, HC …);
+                          short name from the annotation (Ст, Сб, Ди, Дст1; HW, HH …);
                           may be repeated
   --heights LIST|all, --sizes LIST|all
                           a batch: every height with every size (LIST: 164,170)
@@ -178,7 +178,7 @@ Export options:
                           measurement keys, centimetres, one customer a row (one file each)
   --set KEY=VALUE         set one field of the model&apos;s dialog, VALUE in centimetres as the
                           dialog shows it; KEY as &apos;orvanta keys MODEL&apos; lists it, or its
-                          short name from the annotation (Ст, Сб, Ди, Дст1; WC, HC …);
+                          short name from the annotation (Ст, Сб, Ди, Дст1; HW, HH …);
                           may be repeated
   --heights LIST|all, --sizes LIST|all
                           a batch: every height with every size (LIST: 164,170)

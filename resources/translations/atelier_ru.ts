@@ -121,7 +121,7 @@ Export options:
                           measurement keys, centimetres, one customer a row (one file each)
   --set KEY=VALUE         set one field of the model&apos;s dialog, VALUE in centimetres as the
                           dialog shows it; KEY as &apos;orvanta keys MODEL&apos; lists it, or its
-                          short name from the annotation (Ст, Сб, Ди, Дст1; WC, HC …);
+                          short name from the annotation (Ст, Сб, Ди, Дст1; HW, HH …);
                           may be repeated
   --heights LIST|all, --sizes LIST|all
                           a batch: every height with every size (LIST: 164,170)
@@ -178,7 +178,7 @@ usage error.
                           в сантиметрах, по заказчику в строке (по файлу на каждого)
   --set КЛЮЧ=ЗНАЧЕНИЕ     задать одно поле диалога модели, ЗНАЧЕНИЕ в сантиметрах, как
                           в диалоге; КЛЮЧ как в &apos;orvanta keys МОДЕЛЬ&apos; или краткое имя из
-                          аннотации (Ст, Сб, Ди, Дст1; WC, HC …); можно повторять
+                          аннотации (Ст, Сб, Ди, Дст1; HW, HH …); можно повторять
   --heights СПИСОК|all, --sizes СПИСОК|all
                           серия: каждый рост с каждым размером (СПИСОК: 164,170)
   --strict                предупреждения о мерках (необычные для фигуры значения)

@@ -21,7 +21,7 @@ namespace commandline {
 QMap<QString, QDoubleSpinBox *> dialogFields(QDialog *dialog);
 
 // The field key a --set KEY names: the key itself, or the short name its label gives in
-// either language ("Сб", "Ст", "Ди", "Дст1"; "HC", "WC" …), case aside when unambiguous.
+// either language ("Сб", "Ст", "Ди", "Дст1"; "HH", "HW" …), case aside when unambiguous.
 // An empty string when nothing or more than one field matches (candidates then lists them).
 QString resolveKey(const QString &given, const QStringList &keys, QStringList *candidates = nullptr);
 

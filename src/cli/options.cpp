@@ -35,7 +35,7 @@ const char *const usageText =
     "                          measurement keys, centimetres, one customer a row (one file each)\n"
     "  --set KEY=VALUE         set one field of the model's dialog, VALUE in centimetres as the\n"
     "                          dialog shows it; KEY as 'orvanta keys MODEL' lists it, or its\n"
-    "                          short name from the annotation (Ст, Сб, Ди, Дст1; WC, HC …);\n"
+    "                          short name from the annotation (Ст, Сб, Ди, Дст1; HW, HH …);\n"
     "                          may be repeated\n"
     "  --heights LIST|all, --sizes LIST|all\n"
     "                          a batch: every height with every size (LIST: 164,170)\n"

@@ -175,7 +175,8 @@ QString lxParamDialog::fieldLabel(const QDoubleSpinBox *field) const
 }
 
 QVector<measurecheck::FieldValues>
-lxParamDialog::sampleStandardRecords(const std::function<void(const measure_c &)> &load)
+lxParamDialog::sampleStandardRecords(const std::function<void(const measure_c &)> &load,
+                                     const std::function<void()> &restore)
 {
     // Everything setFields may touch, outside the presets panel, is put back as it was.
     const auto inPanel = [this](const QWidget *w) { return panel && panel->isAncestorOf(w); };
@@ -207,6 +208,7 @@ lxParamDialog::sampleStandardRecords(const std::function<void(const measure_c &)
                 values.insert(it.key(), it.value()->value() * 10.0);
             samples.append(values);
         }
+        restore();
         for (const auto &[box, value] : numbers)
             box->setValue(value);
         for (const auto &[box, index] : choices)

@@ -135,8 +135,9 @@ protected:
     // as it was.
     virtual QVector<measurecheck::FieldValues> standardSamples() { return {}; }
     // Helper for standardSamples: loads each standard record with load, reads the fields,
-    // and restores every field afterwards without a signal.
-    QVector<measurecheck::FieldValues> sampleStandardRecords(const std::function<void(const measure_c &)> &load);
+    // then calls restore and puts every field back as it was, all without a signal.
+    QVector<measurecheck::FieldValues> sampleStandardRecords(const std::function<void(const measure_c &)> &load,
+                                                             const std::function<void()> &restore);
     virtual void savePreset(const QString &name) = 0;
     // Called on a change of language; a dialog retranslates its form here.
     virtual void retranslate() {}
@@ -207,6 +208,10 @@ protected:
     }
     QVector<measurecheck::FieldValues> standardSamples() override
     {
-        return sampleStandardRecords([this](const measure_c &m) { setFields(PresetConversion<R>::fromPreset(m)); });
+        // What a dialog keeps beside its fields (a flared skirt's kind, the full values behind
+        // whole-centimetre fields) is set by setFields too: show the current record again.
+        const R current = readSettings();
+        return sampleStandardRecords([this](const measure_c &m) { setFields(PresetConversion<R>::fromPreset(m)); },
+                                     [this, &current] { setFields(current); });
     }
 };
