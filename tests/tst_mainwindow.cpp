@@ -94,8 +94,12 @@ private slots:
         QStringList top;
         for (QAction *a : w.menuBar()->actions())
             top << (a->menu() ? a->menu()->objectName() : a->objectName());
-        QCOMPARE(top, (QStringList{"menuSelect_model", "actionShow_options", "actionPrint",
+        QCOMPARE(top, (QStringList{"menuSelect_model", "actionShow_options", "menuPrint",
                                    "languageMenu", "helpMenu"}));
+        QStringList print;
+        for (QAction *a : menu(w, "menuPrint")->actions())
+            print << a->objectName();
+        QCOMPARE(print, (QStringList{"actionPrint", "actionCalibration"}));
         QStringList models;
         for (QAction *a : menu(w, "menuSelect_model")->actions())
             models << a->menu()->objectName();

@@ -10,6 +10,7 @@
 #include "app/urlopener.h"
 #include "garments/straightskirt/lxskirt.h"
 #include "pattern/lxlekalo.h"
+#include "print/calibrationdialog.h"
 #include "print/sewingprintdialog.h"
 #include "script/lxlekalolua.h"
 #include "view/lxlekaloview.h"
@@ -71,13 +72,21 @@ lxTabWidget *MainWindow::tabWidget() const
 
 void MainWindow::createActions()
 {
-    // Both pattern commands sit directly on the menu bar, after the model menu.
+    // Options sits directly on the menu bar, after the model menu; then the Print menu:
+    // printing the pattern, and the printer's calibration page (no pattern needed).
     actionShow_options = new QAction(this);
     actionShow_options->setObjectName(QStringLiteral("actionShow_options"));
     actionPrint = new QAction(this);
     actionPrint->setObjectName(QStringLiteral("actionPrint"));
+    actionCalibration = new QAction(this);
+    actionCalibration->setObjectName(QStringLiteral("actionCalibration"));
+    printMenu = new QMenu(this);
+    printMenu->setObjectName(QStringLiteral("menuPrint"));
+    printMenu->addAction(actionPrint);
+    printMenu->addAction(actionCalibration);
     menuBar()->addAction(actionShow_options);
-    menuBar()->addAction(actionPrint);
+    menuBar()->addMenu(printMenu);
+    connect(actionCalibration, &QAction::triggered, this, &MainWindow::on_actionCalibration_triggered);
 
     actRusLanguage = new QAction(this);
     actRusLanguage->setObjectName(QStringLiteral("actRusLanguage"));
@@ -110,6 +119,8 @@ void MainWindow::retranslateActions()
     actionShow_options->setToolTip(tr("Options tooltip"));
     actionPrint->setText(tr("Print"));
     actionPrint->setToolTip(tr("Print tooltip"));
+    printMenu->setTitle(tr("Print"));
+    actionCalibration->setText(tr("Calibration page"));
     languageMenu->setTitle(tr("Select Language"));
     languageMenu->setToolTip(tr("Select Language tooltip"));
     actEngLanguage->setText(tr("English"));
@@ -238,6 +249,12 @@ void MainWindow::on_actionPrint_triggered()
         return;
     SewingPrintDialog dialog(this);
     dialog.setView(view);
+    dialog.exec();
+}
+
+void MainWindow::on_actionCalibration_triggered()
+{
+    CalibrationDialog dialog(this);
     dialog.exec();
 }
 

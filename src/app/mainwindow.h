@@ -37,9 +37,10 @@ public:
 
     // Handlers connected explicitly with function-pointer connects. They are plain members,
     // not slots, so that automatic connection by object name does not look for objects
-    // called "actLUA", "actionPrint", "actionAbout" or "lekaloTab".
+    // called "actLUA", "actionPrint", "actionCalibration", "actionAbout" or "lekaloTab".
     void on_actLUA_triggered(const QString &name, const QByteArray *script);
     void on_actionPrint_triggered();
+    void on_actionCalibration_triggered();
     void on_actionAbout_triggered();
     void on_lekaloTab_closed(int index);
 
@@ -91,6 +92,8 @@ private:
     Ui::MainWindow *ui;
     QAction *actionShow_options = nullptr;
     QAction *actionPrint = nullptr;
+    QAction *actionCalibration = nullptr;
+    QMenu *printMenu = nullptr;
     QAction *actRusLanguage = nullptr;
     QAction *actEngLanguage = nullptr;
     QMenu *languageMenu = nullptr;

@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/modelcatalog.h"
+#include "cli/calibration.h"
 #include "cli/exportcommand.h"
 #include "cli/options.h"
 
@@ -53,7 +54,7 @@ bool isCommand(int argc, char **argv)
     if (argc < 2)
         return false;
     const QByteArray first(argv[1]);
-    return first == "models" || first == "export" || first == "help" || first == "--help"
+    return first == "models" || first == "export" || first == "calibration-page" || first == "help" || first == "--help"
         || first == "-h" || first == "--version";
 }
 
@@ -78,6 +79,14 @@ int run(int argc, char **argv)
         return 0;
     }
 
+    CalibrationOptions calibration;
+    if (command == QLatin1String("calibration-page")) {
+        if (auto f = parseCalibration(args, calibration)) {
+            printErr(f->message);
+            return f->code;
+        }
+    }
+
     ExportOptions options;
     if (command == QLatin1String("export")) {
         if (auto f = parseExport(args, options)) {
@@ -97,6 +106,13 @@ int run(int argc, char **argv)
 
     if (command == QLatin1String("models"))
         return listModels(args);
+    if (command == QLatin1String("calibration-page")) {
+        if (auto f = writeCalibrationPage(calibration)) {
+            printErr(f->message);
+            return f->code;
+        }
+        return 0;
+    }
 
     if (auto f = exportModel(options)) {
         printErr(f->message);

@@ -10,6 +10,7 @@
 #include "cli/dialogdriver.h"
 #include "cli/writers.h"
 #include "pattern/lxlekalo.h"
+#include "print/printmetadata.h"
 #include "pattern/lxlekaloannotation.h"
 #include "view/patternscene.h"
 
@@ -94,12 +95,10 @@ std::optional<Failure> exportModel(const ExportOptions &o)
     info.height = driver.height;
     info.parameters = driver.parameters;
 
-    QStringList parameterText;
-    for (auto it = info.parameters.cbegin(); it != info.parameters.cend(); ++it)
-        parameterText << QStringLiteral("%1=%2").arg(it.key()).arg(it.value() / 10.0, 0, 'g', 6);
-    const QString title = QStringLiteral("%1 %2/%3").arg(info.model, info.height, info.size);
-    const QString description = QStringLiteral("%1; %2 cm; Orvanta %3")
-                                    .arg(info.name, parameterText.join(QLatin1Char(' ')), QStringLiteral(ORVANTA_VERSION));
+    // The same title and description as the print dialog gives a PDF.
+    const printmetadata::PatternInfo identity{info.model, info.name, info.height, info.size, info.parameters};
+    const QString title = printmetadata::shortTitle(identity);
+    const QString description = printmetadata::description(identity);
 
     Draft draft{&scene, lekalo.get(), rect, info, title, description};
     return writeDraft(o, draft);

@@ -2,6 +2,7 @@
 #include "cli/writers.h"
 
 #include "print/pagegrid.h"
+#include "print/printmetadata.h"
 #include "print/sheetprinter.h"
 
 #include <QJsonDocument>
@@ -38,19 +39,21 @@ std::optional<Failure> writeSvg(const ExportOptions &o, const Draft &d)
 std::optional<Failure> writePdf(const ExportOptions &o, const Draft &d)
 {
     QPageLayout layout(paperSize(o.paper), o.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+    const QSizeF scale(o.scaleX / 100, o.scaleY / 100);
     if (o.singleSheet) {
-        const QSizeF sheet(d.rect.width() + 2 * PageGrid::marginMm + 1, d.rect.height() + 2 * PageGrid::marginMm + 1);
+        // A stretched sheet needs the paper stretched with it.
+        const QSizeF sheet((d.rect.width() + 2 * PageGrid::marginMm) * qMax(1.0, scale.width()) + 1,
+                           (d.rect.height() + 2 * PageGrid::marginMm) * qMax(1.0, scale.height()) + 1);
         layout = QPageLayout(QPageSize(sheet, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                              QPageLayout::Portrait, QMarginsF());
     }
-    const SheetPrinter printer(d.scene, layout);
+    SheetPrinter printer(d.scene, layout);
+    printer.setCorrection(scale);
     const QVector<Sheet> sheets = printer.allSheets(o.marks && !o.singleSheet);
-    const QString creator = QStringLiteral("Orvanta %1").arg(QStringLiteral(ORVANTA_VERSION));
-    const QString pdfTitle = QStringLiteral("%1; %2").arg(d.title, d.description);
+    const printmetadata::PatternInfo info{d.info.model, d.info.name, d.info.height, d.info.size, d.info.parameters};
     QString error;
     const int written = printer.writePdf(o.output, sheets, {}, &error, [&](QPdfWriter &writer) {
-        writer.setTitle(pdfTitle);
-        writer.setCreator(creator);
+        printmetadata::apply(writer, info);
     });
     if (written != sheets.size())
         return Failure{QStringLiteral("cannot write %1: %2").arg(o.output, error)};

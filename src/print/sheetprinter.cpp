@@ -5,10 +5,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QtMath>
+
+#include <cmath>
 
 namespace {
 
@@ -44,8 +48,85 @@ QVector<Sheet> SheetPrinter::allSheets(bool marks) const
     const QPointF centre(pageGrid.pageSize().width() / 2, pageGrid.pageSize().height() / 2);
     for (int row = 0; row < pageGrid.rows(); ++row)
         for (int column = 0; column < pageGrid.columns(); ++column)
-            sheets.append(Sheet{column, row, marks, centre});
+            sheets.append(Sheet{column, row, marks, marks ? markPlace(scene, pageGrid, column, row) : centre});
     return sheets;
+}
+
+void SheetPrinter::setCorrection(const QSizeF &scale)
+{
+    const auto sound = [](qreal f) { return std::isfinite(f) && f > 0 ? f : 1.0; };
+    stretch = QSizeF(sound(scale.width()), sound(scale.height()));
+}
+
+QPointF SheetPrinter::markPlace(QGraphicsScene *scene, const PageGrid &grid, int column, int row)
+{
+    const QSizeF page = grid.pageSize();
+    const QSizeF list = grid.markListSize();
+    const QPointF centre(page.width() / 2, page.height() / 2);
+    if (page.isEmpty() || list.isEmpty())
+        return centre;
+
+    // Candidate centres along one axis: near the start, near the end, the middle; a list
+    // that does not fit between the insets is centred.
+    const auto along = [](qreal length, qreal size) -> QVector<qreal> {
+        const qreal first = markInsetMm + size / 2;
+        const qreal last = length - markInsetMm - size / 2;
+        if (last < first)
+            return {length / 2};
+        return {first, last, length / 2};
+    };
+    const QVector<qreal> xs = along(page.width(), list.width());
+    const QVector<qreal> ys = along(page.height(), list.height());
+    QVector<QPointF> candidates;
+    const auto add = [&](int xi, int yi) {
+        if (xi < xs.size() && yi < ys.size() && !candidates.contains(QPointF(xs[xi], ys[yi])))
+            candidates.append(QPointF(xs[xi], ys[yi]));
+    };
+    add(0, 0); add(1, 0); add(0, 1); add(1, 1);   // corners
+    add(2, 0); add(2, 1); add(0, 2); add(1, 2);   // edge middles
+    if (candidates.isEmpty())
+        candidates.append(centre);
+    if (!scene || candidates.size() == 1)
+        return candidates.first();
+
+    // The sheet's window painted coarsely: 2 px per mm sees every line and glyph.
+    constexpr qreal pxPerMm = 2;
+    QImage ink(qCeil(page.width() * pxPerMm), qCeil(page.height() * pxPerMm), QImage::Format_Grayscale8);
+    ink.fill(Qt::white);
+    {
+        QPainter painter(&ink);
+        painter.scale(pxPerMm, pxPerMm);
+        scene->render(&painter, QRectF(QPointF(0, 0), page), grid.window(column, row), Qt::KeepAspectRatio);
+    }
+    const auto inkIn = [&](const QRectF &mm) {
+        const QRect px = QRect(QPoint(qFloor(mm.left() * pxPerMm), qFloor(mm.top() * pxPerMm)),
+                               QPoint(qCeil(mm.right() * pxPerMm) - 1, qCeil(mm.bottom() * pxPerMm) - 1))
+                                 .intersected(ink.rect());
+        qint64 n = 0;
+        for (int y = px.top(); y <= px.bottom(); ++y) {
+            const uchar *line = ink.constScanLine(y);
+            for (int x = px.left(); x <= px.right(); ++x)
+                n += line[x] < 200 ? 1 : 0;
+        }
+        return n;
+    };
+    // Ink under the list counts first, ink just around it only between equals.
+    const auto score = [&](const QPointF &c) {
+        const QRectF under(c - QPointF(list.width() / 2, list.height() / 2), list);
+        const qint64 inside = inkIn(under);
+        const qint64 around = inkIn(under.adjusted(-markClearanceMm, -markClearanceMm, markClearanceMm, markClearanceMm));
+        return qMakePair(inside, around - inside);
+    };
+    QPointF best = candidates.first();
+    QPair<qint64, qint64> least = score(best);
+    for (int i = 1; i < candidates.size() && least != qMakePair(qint64(0), qint64(0)); ++i) {
+        const QPair<qint64, qint64> s = score(candidates[i]);
+        if (s < least) {
+            least = s;
+            best = candidates[i];
+        }
+    }
+    return best;
 }
 
 void SheetPrinter::paintMarkList(QPainter *painter, const PageGrid &grid, const Sheet &sheet)
@@ -111,8 +192,10 @@ int SheetPrinter::print(QPagedPaintDevice *device, const QVector<Sheet> &sheets,
         return -1;
     const QPointF origin = QPointF(PageGrid::marginMm, PageGrid::marginMm)
             - device->pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
-    const qreal pxPerMmX = device->logicalDpiX() / 25.4;
-    const qreal pxPerMmY = device->logicalDpiY() / 25.4;
+    // The correction stretches from the paper's corner: the margin grows with it, as the
+    // printer will shrink it back.
+    const qreal pxPerMmX = device->logicalDpiX() / 25.4 * stretch.width();
+    const qreal pxPerMmY = device->logicalDpiY() / 25.4 * stretch.height();
 
     int printed = 0;
     for (const Sheet &sheet : sheets) {
