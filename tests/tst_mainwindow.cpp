@@ -83,6 +83,9 @@ private slots:
         QCOMPARE(action(w, "action_Bruki")->text(), QStringLiteral("Классические"));
         QCOMPARE(action(w, "actionShow_options")->text(), QStringLiteral("Мерки"));
         QCOMPARE(action(w, "actionPrint")->text(), QStringLiteral("Печать"));
+        QCOMPARE(menu(w, "menuPrint")->title(), QStringLiteral("Печать"));
+        QCOMPARE(action(w, "actionCalibration")->text(), QStringLiteral("Калибровочный лист"));
+        QVERIFY(action(w, "actionCalibration")->isEnabled());   // needs no pattern
         QCOMPARE(menu(w, "languageMenu")->title(), QStringLiteral("Язык программы"));
         QCOMPARE(menu(w, "helpMenu")->title(), QStringLiteral("Помощь"));
         QCOMPARE(QLocale().language(), QLocale::Russian);

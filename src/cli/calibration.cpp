@@ -42,7 +42,7 @@ std::optional<Failure> parseCalibration(const QStringList &args, CalibrationOpti
     if (o.lang != QLatin1String("ru") && o.lang != QLatin1String("en"))
         return usageError(QStringLiteral("--lang must be ru or en"));
     if (!paperSize(o.paper).isValid())
-        return usageError(QStringLiteral("unknown paper \"%1\": use A4, A3, A2, A1, A0, Letter, Legal or Tabloid").arg(o.paper));
+        return usageError(QStringLiteral("unknown paper \"%1\": use A4, A5, A3, A2, A1, A0, Letter, Legal or Tabloid").arg(o.paper));
     return std::nullopt;
 }
 

@@ -29,7 +29,7 @@ const char *const usageText =
     "                          dialog shows it; KEY as the annotation lists it (straight skirt:\n"
     "                          Ct, Cb, Du, Dst); may be repeated\n"
     "  --format pdf|svg|json   output format; by default taken from FILE's extension\n"
-    "  --paper P               A4 (default), A3, A2, A1, A0, Letter, Legal or Tabloid (pdf)\n"
+    "  --paper P               A4 (default), A5, A3, A2, A1, A0, Letter, Legal or Tabloid (pdf)\n"
     "  --landscape             landscape sheets (pdf)\n"
     "  --no-marks              leave out the mark list that shows where a sheet belongs (pdf)\n"
     "  --scale-x P, --scale-y P\n"
@@ -52,7 +52,8 @@ QPageSize paperSize(const QString &name)
     static const QMap<QString, QPageSize::PageSizeId> papers{
         {QStringLiteral("a4"), QPageSize::A4},         {QStringLiteral("a3"), QPageSize::A3},
         {QStringLiteral("a2"), QPageSize::A2},         {QStringLiteral("a1"), QPageSize::A1},
-        {QStringLiteral("a0"), QPageSize::A0},         {QStringLiteral("letter"), QPageSize::Letter},
+        {QStringLiteral("a0"), QPageSize::A0},         {QStringLiteral("a5"), QPageSize::A5},
+        {QStringLiteral("letter"), QPageSize::Letter},
         {QStringLiteral("legal"), QPageSize::Legal},   {QStringLiteral("tabloid"), QPageSize::Tabloid},
     };
     const auto it = papers.constFind(name.toLower());
@@ -146,7 +147,7 @@ std::optional<Failure> parseExport(const QStringList &args, ExportOptions &o)
             ? QStringLiteral("cannot tell the format from \"%1\": use --format pdf|svg|json").arg(o.output)
             : QStringLiteral("unknown format \"%1\": use pdf, svg or json").arg(o.format));
     if (!paperSize(o.paper).isValid())
-        return usageError(QStringLiteral("unknown paper \"%1\": use A4, A3, A2, A1, A0, Letter, Legal or Tabloid").arg(o.paper));
+        return usageError(QStringLiteral("unknown paper \"%1\": use A4, A5, A3, A2, A1, A0, Letter, Legal or Tabloid").arg(o.paper));
     if (o.height.isEmpty())
         o.height = QStringLiteral("164");
     if (o.size.isEmpty())

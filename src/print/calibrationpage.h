@@ -26,7 +26,7 @@ public:
     // Every drawn line is this wide.
     static constexpr qreal lineMm = 0.3;
     // The smallest printable area that holds it all (portrait).
-    static constexpr QSizeF needed{150, 240};
+    static constexpr QSizeF needed{150, 236};
 
     // The page for paper of layout's size, always portrait; printerName, when given,
     // is printed on the sheet.
