@@ -58,6 +58,10 @@
         <translation>Save as PDF...</translation>
     </message>
     <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
         <source>Square across, as measured</source>
         <translation>Square across, as measured</translation>
     </message>

@@ -58,6 +58,10 @@
         <translation>Сохранить в PDF...</translation>
     </message>
     <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
         <source>Square across, as measured</source>
         <translation>Квадрат по горизонтали (измерено)</translation>
     </message>

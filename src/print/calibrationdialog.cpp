@@ -31,7 +31,6 @@ QDoubleSpinBox *measuredBox(QWidget *parent, const char *name)
     box->setDecimals(1);
     box->setSingleStep(0.1);
     box->setValue(PrinterCorrection::calibratedSide);
-    box->setSuffix(QStringLiteral(" mm"));
     return box;
 }
 
@@ -117,6 +116,7 @@ CalibrationDialog::CalibrationDialog(QWidget *parent)
     connect(removeButton, &QPushButton::clicked, this, &CalibrationDialog::removeCorrection);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
+    setMinimumWidth(480);
     retranslate();
     printerChanged();
 }
@@ -142,6 +142,8 @@ void CalibrationDialog::retranslate()
     paperLabel->setText(tr("Paper"));
     printButton->setText(tr("Print calibration page"));
     pdfButton->setText(tr("Save as PDF..."));
+    across->setSuffix(tr(" mm"));
+    down->setSuffix(tr(" mm"));
     acrossLabel->setText(tr("Square across, as measured"));
     downLabel->setText(tr("Square down, as measured"));
     saveButton->setText(tr("Save correction"));

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QStyleOptionGraphicsItem>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -12,6 +14,8 @@
 #include <QSaveFile>
 #include <QtMath>
 
+#include <algorithm>
+#include <numeric>
 #include <cmath>
 
 namespace {
@@ -89,33 +93,64 @@ QPointF SheetPrinter::markPlace(QGraphicsScene *scene, const PageGrid &grid, int
     if (!scene || candidates.size() == 1)
         return candidates.first();
 
-    // The sheet's window painted coarsely: 2 px per mm sees every line and glyph.
+    // The sheet's window painted coarsely: 2 px per mm sees every line and glyph. The text
+    // items are painted once more on their own: covering a label hides what it says.
     constexpr qreal pxPerMm = 2;
+    const QRectF window = grid.window(column, row);
     QImage ink(qCeil(page.width() * pxPerMm), qCeil(page.height() * pxPerMm), QImage::Format_Grayscale8);
     ink.fill(Qt::white);
+    QImage text = ink;
     {
         QPainter painter(&ink);
         painter.scale(pxPerMm, pxPerMm);
-        scene->render(&painter, QRectF(QPointF(0, 0), page), grid.window(column, row), Qt::KeepAspectRatio);
+        scene->render(&painter, QRectF(QPointF(0, 0), page), window, Qt::KeepAspectRatio);
     }
+    {
+        QPainter painter(&text);
+        painter.scale(pxPerMm, pxPerMm);
+        painter.translate(-window.topLeft());
+        for (QGraphicsItem *item : scene->items(window)) {
+            if (item->type() != QGraphicsTextItem::Type || !item->isVisible())
+                continue;
+            painter.save();
+            painter.setTransform(item->sceneTransform(), true);
+            QStyleOptionGraphicsItem option;
+            option.exposedRect = item->boundingRect();
+            item->paint(&painter, &option, nullptr);
+            painter.restore();
+        }
+    }
+    // Ink is counted in cells of 2 x 2 mm: a line costs its length whatever its width, a
+    // text the area its letters fill, and textWeight times that.
+    constexpr int cellPx = 4;
+    constexpr int textWeight = 4;
     const auto inkIn = [&](const QRectF &mm) {
         const QRect px = QRect(QPoint(qFloor(mm.left() * pxPerMm), qFloor(mm.top() * pxPerMm)),
                                QPoint(qCeil(mm.right() * pxPerMm) - 1, qCeil(mm.bottom() * pxPerMm) - 1))
                                  .intersected(ink.rect());
-        qint64 n = 0;
+        if (px.isEmpty())
+            return qint64(0);
+        const int across = (px.width() + cellPx - 1) / cellPx;
+        QVector<int> cells(across * ((px.height() + cellPx - 1) / cellPx), 0);
         for (int y = px.top(); y <= px.bottom(); ++y) {
-            const uchar *line = ink.constScanLine(y);
-            for (int x = px.left(); x <= px.right(); ++x)
-                n += line[x] < 200 ? 1 : 0;
+            const uchar *inkLine = ink.constScanLine(y);
+            const uchar *textLine = text.constScanLine(y);
+            for (int x = px.left(); x <= px.right(); ++x) {
+                int &cell = cells[(y - px.top()) / cellPx * across + (x - px.left()) / cellPx];
+                if (textLine[x] < 200)
+                    cell = textWeight;
+                else if (inkLine[x] < 200 && cell == 0)
+                    cell = 1;
+            }
         }
-        return n;
+        return qint64(std::accumulate(cells.cbegin(), cells.cend(), 0));
     };
     // Ink under the list counts first, ink just around it only between equals.
     const auto score = [&](const QPointF &c) {
         const QRectF under(c - QPointF(list.width() / 2, list.height() / 2), list);
         const qint64 inside = inkIn(under);
         const qint64 around = inkIn(under.adjusted(-markClearanceMm, -markClearanceMm, markClearanceMm, markClearanceMm));
-        return qMakePair(inside, around - inside);
+        return qMakePair(inside, around);
     };
     QPointF best = candidates.first();
     QPair<qint64, qint64> least = score(best);

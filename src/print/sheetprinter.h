@@ -72,9 +72,9 @@ public:
 
     // Where the mark list of sheet (column, row) starts, as its centre in mm from the
     // printable area's corner: of the four corners and four edge middles of the printable
-    // area (markInsetMm inside it), the place where the list covers the least ink of the
-    // pattern's lines and texts, and among equals has the least ink within
-    // markClearanceMm around it; on a tie the first of top-left, top-right, bottom-left,
+    // area (markInsetMm inside it), the place where the list covers the least of the
+    // pattern's lines and texts (counted as inked 2 x 2 mm cells), and among equals has the
+    // least within markClearanceMm around it; on a tie the first of top-left, top-right, bottom-left,
     // bottom-right, then top, bottom, left and right middle. A mark list wider (higher)
     // than the page is centred across (down) it.
     static QPointF markPlace(QGraphicsScene *scene, const PageGrid &grid, int column, int row);
