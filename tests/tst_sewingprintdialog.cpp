@@ -13,6 +13,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -251,6 +252,26 @@ private slots:
             child<QGroupBox>(w, "gbMarkPosition")->setChecked(false);
             for (const PrintPreviewPage *page : dialog.pagesSelect()->pages())
                 QVERIFY(!page->sheet().marks);
+        });
+        dialog.exec();
+    }
+
+    // The mark group says what it is for and can put moved mark lists back.
+    void markListsGoBackToTheirStart()
+    {
+        PatternFixture f;
+        SewingPrintDialog dialog;
+        prepare(dialog, f);
+        onNextModal([&](QWidget *w) {
+            const auto closeAfter = qScopeGuard([&dialog] { dialog.close(); });   // also when a check fails
+            PageMark *mark = dialog.pagesSelect()->pages().at(0)->mark();
+            QCOMPARE(mark->centreMm(), QPointF(3 + 32, 3 + 10));   // empty page: top-left corner
+            mark->positionMove(QPointF(mark->pos() + QPoint(20, 40)));
+            QVERIFY(mark->centreMm().x() > 40 && mark->centreMm().y() > 40);
+            QVERIFY(!child<QLabel>(w, "lblMarkHint")->text().isEmpty());
+            child<QPushButton>(w, "btnMarksAuto")->click();
+            QCOMPARE(mark->centreMm(), QPointF(35, 13));
+            QCOMPARE(dialog.pagesSelect()->pages().at(0)->sheet().markCentre, QPointF(35, 13));
         });
         dialog.exec();
     }

@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
+#include <QSignalBlocker>
 
 SewingPrintDialog::SewingPrintDialog(QWidget *parent)
     : QAbstractPrintDialog(new QPrinter(QPrinter::ScreenResolution), parent),
@@ -34,8 +35,13 @@ SewingPrintDialog::SewingPrintDialog(QWidget *parent)
     connect(ui->gbMarkPosition, &QGroupBox::toggled, this, &SewingPrintDialog::ongbMarkPosition_toggled);
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->pages, &PrintPagesSelect::checksChanged, this, &SewingPrintDialog::pagesCheckChanged);
-    for (const QPageSize::PageSizeId id : filePapers())
-        ui->cbPaper->addItem(SewingPrintDialog::paperName(id), int(id));
+    {
+        // Filling the list must not choose a paper for the printer.
+        const QSignalBlocker quiet(ui->cbPaper);
+        for (const QPageSize::PageSizeId id : filePapers())
+            ui->cbPaper->addItem(SewingPrintDialog::paperName(id), int(id));
+    }
+    showPaper();
 }
 
 QList<QPageSize::PageSizeId> SewingPrintDialog::filePapers()
