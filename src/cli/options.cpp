@@ -14,7 +14,7 @@ const char *const usageText =
     "  orvanta export MODEL [options] -o FILE\n"
     "                                draft MODEL and write it to FILE\n"
     "  orvanta calibration-page -o FILE.pdf [--paper P] [--printer NAME] [--lang ru|en]\n"
-    "                          [--scale-x P --scale-y P]\n"
+    "                                [--scale-x P --scale-y P]\n"
     "                                write the printer calibration page: a 100 x 100 mm square,\n"
     "                                a 20 cm and a 4 inch ruler, printed as pattern sheets are\n"
     "  orvanta --help | --version\n"
