@@ -203,6 +203,7 @@ private slots:
         QTest::newRow("zero") << QVariant(0.0) << QVariant(100.0);
         QTest::newRow("centimetres typed for millimetres") << QVariant(10.0) << QVariant(10.0);
         QTest::newRow("far too long") << QVariant(100.0) << QVariant(150.0);
+        QTest::newRow("over 6 % short") << QVariant(93.9) << QVariant(100.0);
         QTest::newRow("not a number") << QVariant(QStringLiteral("abc")) << QVariant(100.0);
         QTest::newRow("missing") << QVariant() << QVariant(100.0);
     }
@@ -311,16 +312,18 @@ private slots:
         QVERIFY(pages.ok);
         QCOMPARE(pages.count, 1);
         QCOMPARE(pages.sizesPt.value(0), QSizeF(595, 842));
-        // Stretched from the paper's corner: the square's corner moves too, so measure along
-        // the stretched row and column.
+        // Stretched about the printable area's centre (105, 148.5 mm on A4 paper): a point
+        // p of the area lies at centre + (20 + p - centre) s on paper; 10 px per mm.
         const QImage image = renderPdfPage(file, 1, 254);
         QVERIFY(!image.isNull());
         const QRectF sq = CalibrationPage::square;
         const double sx = across / 100, sy = down / 100;
-        const auto row = darkRuns(image, Qt::Horizontal, qRound((20 + sq.center().y()) * 10 * sy));
-        const auto column = darkRuns(image, Qt::Vertical, qRound((20 + sq.right() - 10) * 10 * sx));
-        const double a = nearestRunMiddle(row, (20 + sq.right()) * 10 * sx) - nearestRunMiddle(row, (20 + sq.left()) * 10 * sx);
-        const double d = nearestRunMiddle(column, (20 + sq.bottom()) * 10 * sy) - nearestRunMiddle(column, (20 + sq.top()) * 10 * sy);
+        const auto x = [sx](double p) { return (105 + (20 + p - 105) * sx) * 10; };
+        const auto y = [sy](double p) { return (148.5 + (20 + p - 148.5) * sy) * 10; };
+        const auto row = darkRuns(image, Qt::Horizontal, qRound(y(sq.center().y())));
+        const auto column = darkRuns(image, Qt::Vertical, qRound(x(sq.right() - 10)));
+        const double a = nearestRunMiddle(row, x(sq.right())) - nearestRunMiddle(row, x(sq.left()));
+        const double d = nearestRunMiddle(column, y(sq.bottom())) - nearestRunMiddle(column, y(sq.top()));
         QVERIFY2(qAbs(a - across * 10) <= 2, qPrintable(QString::number(a)));
         QVERIFY2(qAbs(d - down * 10) <= 2, qPrintable(QString::number(d)));
     }
@@ -333,12 +336,12 @@ private slots:
         QTest::newRow("no output") << QStringList{"calibration-page"} << 2 << "needs an output file";
         QTest::newRow("paper too small") << QStringList{"calibration-page", "--paper", "A5", "-o", "@"} << 1 << "use A4 or larger";
         QTest::newRow("stretch out of range") << QStringList{"calibration-page", "--scale-x", "300", "-o", "@"} << 2
-                                              << "--scale-x must be a percentage from 80 to 125";
+                                              << "--scale-x must be a percentage from 94 to 107";
         QTest::newRow("stretch not a number") << QStringList{"calibration-page", "--scale-y", "much", "-o", "@"} << 2
                                               << "--scale-y must be a percentage";
         QTest::newRow("export stretch out of range")
                 << QStringList{"export", "straight-skirt", "--scale-y", "50", "-o", "@"} << 2
-                << "--scale-y must be a percentage from 80 to 125";
+                << "--scale-y must be a percentage from 94 to 107";
     }
 
     void commandLineRefusals()
@@ -355,7 +358,7 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
-    // Export stretches the pattern itself: one sheet, the drawing's extent grows by 110 %.
+    // Export stretches the pattern itself: one sheet, the drawing's extent grows by 106 %.
     void exportStretchReachesTheDrawing()
     {
         if (!havePoppler())
@@ -364,7 +367,7 @@ private slots:
         const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
         const QString wide = dir.filePath(QStringLiteral("wide.pdf"));
         QCOMPARE(orvanta({"export", "straight-skirt", "--single-sheet", "-o", plain}).exitCode, 0);
-        QCOMPARE(orvanta({"export", "straight-skirt", "--single-sheet", "--scale-x", "110", "-o", wide}).exitCode, 0);
+        QCOMPARE(orvanta({"export", "straight-skirt", "--single-sheet", "--scale-x", "106", "-o", wide}).exitCode, 0);
         const auto extent = [](const QImage &image) {
             QRect ink;
             for (int y = 0; y < image.height(); y += 2)
@@ -377,7 +380,7 @@ private slots:
         const QRect a = extent(renderPdfPage(plain, 1, 51));
         const QRect b = extent(renderPdfPage(wide, 1, 51));
         QVERIFY(a.width() > 200);
-        QVERIFY2(qAbs(b.width() - 1.1 * a.width()) <= 3, qPrintable(QStringLiteral("%1 %2").arg(a.width()).arg(b.width())));
+        QVERIFY2(qAbs(b.width() - 1.06 * a.width()) <= 3, qPrintable(QStringLiteral("%1 %2").arg(a.width()).arg(b.width())));
         QVERIFY2(qAbs(b.height() - a.height()) <= 2, qPrintable(QStringLiteral("%1 %2").arg(a.height()).arg(b.height())));
     }
 

@@ -436,9 +436,11 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
         const QImage page = renderPdfPage(file, 1, 254);
         QVERIFY(!page.isNull());
+        // The lines lie at y = 30 mm and x = 25 mm on paper, stretched about the printable
+        // area's centre (105, 148.5 mm); 10 px per mm.
         const double sx = acrossMm / 100, sy = downMm / 100;
-        const auto across = darkRunInRow(page, qRound(300 * sy));
-        const auto down = darkRunInColumn(page, qRound(250 * sx));
+        const auto across = darkRunInRow(page, qRound((148.5 + (30 - 148.5) * sy) * 10));
+        const auto down = darkRunInColumn(page, qRound((105 + (25 - 105) * sx) * 10));
         // Within 0.2 mm: 2 px at 10 px per mm.
         QVERIFY2(qAbs(across.second + 1 - across.first - acrossMm * 10) <= 2,
                  qPrintable(QString::number(across.second + 1 - across.first)));

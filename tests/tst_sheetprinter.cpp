@@ -221,9 +221,9 @@ private slots:
     }
 
     // A printer that prints 100 mm as 98.5 mm across and 101.2 mm down gets sheets stretched
-    // by 100 / 98.5 and 100 / 1.012, from the paper's corner: on the PDF a 100 mm line then
-    // measures 101.52 mm across and 98.81 mm down, and its start moves with the stretch.
-    void correctionStretchesFromThePapersCorner_data()
+    // by 100 / 98.5 and 100 / 101.2 about the printable area's centre (105, 148.5 mm on A4):
+    // on the PDF a 100 mm line then measures 101.52 mm across and 98.81 mm down.
+    void correctionStretchesAboutTheSheetsCentre_data()
     {
         QTest::addColumn<double>("measuredX");
         QTest::addColumn<double>("measuredY");
@@ -232,7 +232,7 @@ private slots:
         QTest::newRow("broken factors print as they are") << 0.0 << qQNaN();
     }
 
-    void correctionStretchesFromThePapersCorner()
+    void correctionStretchesAboutTheSheetsCentre()
     {
         if (!havePoppler())
             QSKIP("pdftoppm is needed");
@@ -252,14 +252,16 @@ private slots:
         const QImage page = renderPdfPage(file, 1, 254);
         QVERIFY(!page.isNull());
 
-        // 10 px per mm; the across line at y = 30 sy mm from x = 30 sx mm, the down line at
-        // x = 25 sx mm from y = 40 sy mm.
-        const auto across = darkRunInRow(page, qRound(300 * sy));
-        const auto down = darkRunInColumn(page, qRound(250 * sx));
-        QVERIFY2(qAbs(across.first - 300 * sx) <= 2, qPrintable(QString::number(across.first)));
+        // Unstretched, the across line lies at y = 30 mm from x = 30 mm on paper, the down
+        // line at x = 25 mm from y = 40 mm; stretched, a paper point p goes to
+        // centre + (p - centre) s. At 10 px per mm.
+        const auto px = [](double mm, double centre, double s) { return (centre + (mm - centre) * s) * 10; };
+        const auto across = darkRunInRow(page, qRound(px(30, 148.5, sy)));
+        const auto down = darkRunInColumn(page, qRound(px(25, 105, sx)));
+        QVERIFY2(qAbs(across.first - px(30, 105, sx)) <= 2, qPrintable(QString::number(across.first)));
         QVERIFY2(qAbs(across.second + 1 - across.first - 1000 * sx) <= 2,
                  qPrintable(QString::number(across.second + 1 - across.first)));
-        QVERIFY2(qAbs(down.first - 400 * sy) <= 2, qPrintable(QString::number(down.first)));
+        QVERIFY2(qAbs(down.first - px(40, 148.5, sy)) <= 2, qPrintable(QString::number(down.first)));
         QVERIFY2(qAbs(down.second + 1 - down.first - 1000 * sy) <= 2,
                  qPrintable(QString::number(down.second + 1 - down.first)));
     }

@@ -35,7 +35,7 @@ const char *const usageText =
     "  --scale-x P, --scale-y P\n"
     "                          stretch the sheets across (down) by P percent to undo a\n"
     "                          printer's scale error: 100 x 100 / the side of the calibration\n"
-    "                          page's square as measured (80 to 125; default 100) (pdf)\n"
+    "                          page's square as measured (94 to 107; default 100) (pdf)\n"
     "  --single-sheet          one page as large as the pattern instead of tiled sheets (pdf)\n"
     "  --annotation            show the block with model, size, date and measurements on the\n"
     "                          drawing, as the dialog's \"Show measurements\" box does (pdf, svg)\n"

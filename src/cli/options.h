@@ -47,8 +47,8 @@ QStringList argumentList(int argc, char **argv);
 QPageSize paperSize(const QString &name);
 
 // The range --scale-x and --scale-y accept, in percent: a printer's error, not a resize.
-inline constexpr double minScalePercent = 80;
-inline constexpr double maxScalePercent = 125;
+inline constexpr double minScalePercent = 94;
+inline constexpr double maxScalePercent = 107;
 // Reads the percentage given to option (--scale-x, --scale-y) into percent.
 std::optional<Failure> readScalePercent(const QString &option, const QString &text, double &percent);
 

@@ -42,13 +42,14 @@ std::optional<Failure> writePdf(const ExportOptions &o, const Draft &d)
     const QSizeF scale(o.scaleX / 100, o.scaleY / 100);
     if (o.singleSheet) {
         // A stretched sheet needs the paper stretched with it.
-        const QSizeF sheet((d.rect.width() + 2 * PageGrid::marginMm) * qMax(1.0, scale.width()) + 1,
-                           (d.rect.height() + 2 * PageGrid::marginMm) * qMax(1.0, scale.height()) + 1);
+        const QSizeF sheet(d.rect.width() * qMax(1.0, scale.width()) + 2 * PageGrid::marginMm + 1,
+                           d.rect.height() * qMax(1.0, scale.height()) + 2 * PageGrid::marginMm + 1);
         layout = QPageLayout(QPageSize(sheet, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                              QPageLayout::Portrait, QMarginsF());
     }
     SheetPrinter printer(d.scene, layout);
-    printer.setCorrection(scale);
+    // One sheet grows from its corner into the paper made for it; tiles about their middle.
+    printer.setCorrection(scale, o.singleSheet ? std::optional<QPointF>(QPointF(0, 0)) : std::nullopt);
     const QVector<Sheet> sheets = printer.allSheets(o.marks && !o.singleSheet);
     const printmetadata::PatternInfo info{d.info.model, d.info.name, d.info.height, d.info.size, d.info.parameters};
     QString error;

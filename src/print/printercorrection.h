@@ -16,9 +16,10 @@ struct PrinterCorrection
     double measuredY = calibratedSide;
 
     static constexpr double calibratedSide = 100;
-    // A measured side outside this range is a misreading, not a printer's error.
-    static constexpr double minMeasured = 80;
-    static constexpr double maxMeasured = 120;
+    // A measured side outside this range is a misreading, not a printer's error (and a
+    // larger stretch would push a sheet toward the paper's edges).
+    static constexpr double minMeasured = 94;
+    static constexpr double maxMeasured = 106;
     static bool isPlausible(double measuredMm);
     bool isValid() const { return isPlausible(measuredX) && isPlausible(measuredY); }
 

@@ -56,10 +56,11 @@ QVector<Sheet> SheetPrinter::allSheets(bool marks) const
     return sheets;
 }
 
-void SheetPrinter::setCorrection(const QSizeF &scale)
+void SheetPrinter::setCorrection(const QSizeF &scale, std::optional<QPointF> anchor)
 {
     const auto sound = [](qreal f) { return std::isfinite(f) && f > 0 ? f : 1.0; };
     stretch = QSizeF(sound(scale.width()), sound(scale.height()));
+    stretchAnchor = anchor;
 }
 
 QPointF SheetPrinter::markPlace(QGraphicsScene *scene, const PageGrid &grid, int column, int row)
@@ -225,12 +226,12 @@ int SheetPrinter::print(QPagedPaintDevice *device, const QVector<Sheet> &sheets,
     QPainter painter;
     if (!painter.begin(device))
         return -1;
-    const QPointF origin = QPointF(PageGrid::marginMm, PageGrid::marginMm)
-            - device->pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
-    // The correction stretches from the paper's corner: the margin grows with it, as the
-    // printer will shrink it back.
-    const qreal pxPerMmX = device->logicalDpiX() / 25.4 * stretch.width();
-    const qreal pxPerMmY = device->logicalDpiY() / 25.4 * stretch.height();
+    const QPointF paintCorner = device->pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
+    const qreal pxPerMmX = device->logicalDpiX() / 25.4;
+    const qreal pxPerMmY = device->logicalDpiY() / 25.4;
+    // Only lengths matter to the printer's error: the stretch keeps one point in place.
+    const QPointF centre = QPointF(PageGrid::marginMm, PageGrid::marginMm)
+            + stretchAnchor.value_or(QPointF(pageGrid.pageSize().width() / 2, pageGrid.pageSize().height() / 2));
 
     int printed = 0;
     for (const Sheet &sheet : sheets) {
@@ -239,8 +240,12 @@ int SheetPrinter::print(QPagedPaintDevice *device, const QVector<Sheet> &sheets,
         if (printed > 0)
             device->newPage();
         painter.save();
-        painter.scale(pxPerMmX, pxPerMmY);
-        painter.translate(origin);
+        painter.scale(pxPerMmX, pxPerMmY);   // millimetres from the paper's corner
+        painter.translate(-paintCorner);
+        painter.translate(centre);
+        painter.scale(stretch.width(), stretch.height());
+        painter.translate(-centre);
+        painter.translate(PageGrid::marginMm, PageGrid::marginMm);
         QPen pen = painter.pen();
         pen.setJoinStyle(Qt::RoundJoin);
         painter.setPen(pen);

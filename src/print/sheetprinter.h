@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 class QGraphicsScene;
 class QPagedPaintDevice;
@@ -43,9 +44,10 @@ public:
     QVector<Sheet> allSheets(bool marks) const;
 
     // A printer's scale error undone: every sheet is stretched by scale (across, down)
-    // from the paper's corner before it goes out. (1, 1), the default, prints as it is;
-    // a broken factor (not finite, not positive) counts as 1.
-    void setCorrection(const QSizeF &scale);
+    // about anchor (mm from the printable area's corner; by default its centre, which keeps
+    // a stretched sheet clear of the paper's edges) before it goes out. (1, 1), the default,
+    // prints as it is; a broken factor (not finite, not positive) counts as 1.
+    void setCorrection(const QSizeF &scale, std::optional<QPointF> anchor = std::nullopt);
     QSizeF correction() const { return stretch; }
 
     // Prints sheets on device, which takes the paper of this printer's layout in full-page
@@ -88,4 +90,5 @@ private:
     QPageLayout layout;
     PageGrid pageGrid;
     QSizeF stretch{1, 1};
+    std::optional<QPointF> stretchAnchor;
 };
