@@ -83,6 +83,9 @@ private slots:
         QCOMPARE(action(w, "action_Bruki")->text(), QStringLiteral("Классические"));
         QCOMPARE(action(w, "actionShow_options")->text(), QStringLiteral("Мерки"));
         QCOMPARE(action(w, "actionPrint")->text(), QStringLiteral("Печать"));
+        QCOMPARE(menu(w, "menuPrint")->title(), QStringLiteral("Печать"));
+        QCOMPARE(action(w, "actionCalibration")->text(), QStringLiteral("Калибровочный лист"));
+        QVERIFY(action(w, "actionCalibration")->isEnabled());   // needs no pattern
         QCOMPARE(menu(w, "languageMenu")->title(), QStringLiteral("Язык программы"));
         QCOMPARE(menu(w, "helpMenu")->title(), QStringLiteral("Помощь"));
         QCOMPARE(QLocale().language(), QLocale::Russian);
@@ -94,8 +97,12 @@ private slots:
         QStringList top;
         for (QAction *a : w.menuBar()->actions())
             top << (a->menu() ? a->menu()->objectName() : a->objectName());
-        QCOMPARE(top, (QStringList{"menuSelect_model", "actionShow_options", "actionPrint",
+        QCOMPARE(top, (QStringList{"menuSelect_model", "actionShow_options", "menuPrint",
                                    "actionFitToWindow", "languageMenu", "helpMenu"}));
+        QStringList print;
+        for (QAction *a : menu(w, "menuPrint")->actions())
+            print << a->objectName();
+        QCOMPARE(print, (QStringList{"actionPrint", "actionCalibration"}));
         QStringList models;
         for (QAction *a : menu(w, "menuSelect_model")->actions())
             models << a->menu()->objectName();

@@ -175,9 +175,14 @@ private slots:
         f.grid.show();
         PageMark *first = f.grid.pages().at(0)->mark();
         PageMark *second = f.grid.pages().at(1)->mark();
+        // On an empty page the 64 x 20 mm list starts in the top-left corner, 3 mm in.
+        QCOMPARE(first->centreMm(), QPointF(3 + 32, 3 + 10));
+        // Started in the page's middle there is room to drag every way.
+        for (const PrintPreviewPage *page : f.grid.pages())
+            page->mark()->setStartCentre(QPointF(85, 128.5));
         const QPoint start = first->pos();
         const QPointF centreMm = first->centreMm();
-        QCOMPARE(centreMm, QPointF(85, 128.5));   // the page centre before any move
+        QCOMPARE(centreMm, QPointF(85, 128.5));   // the start before any move
 
         // A plain drag moves one block: 10 px right, 20 px down.
         drag(first, QPoint(5, 5), QPoint(15, 25), Qt::NoModifier);

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QtTest>
 
 using namespace testsupport;
@@ -113,6 +114,27 @@ private slots:
 
         const PdfPages pdf = readPdfPages(file);
         QVERIFY(pdf.ok);
+        // The same title and creator as the command line gives the same skirt: the dialog
+        // opened on height 146, size 40, and took the four lengths typed in.
+        {
+            QTemporaryDir cliDir;
+            const QString cliFile = cliDir.filePath(QStringLiteral("cli.pdf"));
+            QProcess cli;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            cli.setProcessEnvironment(env);
+            cli.start(qEnvironmentVariable("ORVANTA_BINARY_DIR") + QStringLiteral("/bin/orvanta"),
+                      {"export", "straight-skirt", "--lang", "ru", "--height", "146", "--size", "40", "--set", "Ct=25", "--set", "Cb=28",
+                       "--set", "Du=40", "--set", "Dst=30", "-o", cliFile});
+            QVERIFY(cli.waitForFinished(120000) && cli.exitCode() == 0);
+            const QString title = pdfInfoField(file, QStringLiteral("Title"));
+            // The size as the table names it, and which measurements were edited (never the
+            // panel's "*"), in the window's language: the command line is asked for the same.
+            QVERIFY2(title.startsWith(QStringLiteral("straight-skirt 146/40, изменены: Cb, Ct, Dst, Du; ")), qPrintable(title));
+            QVERIFY2(title.contains(QStringLiteral("; Cb=28 Ct=25 Dst=30 Du=40 cm; Orvanta ")), qPrintable(title));
+            QCOMPARE(title, pdfInfoField(cliFile, QStringLiteral("Title")));
+            QCOMPARE(pdfInfoField(file, QStringLiteral("Creator")), QStringLiteral("Orvanta " ORVANTA_VERSION));
+        }
         QCOMPARE(pdf.count, windows - 1);
         for (const QSizeF &size : pdf.sizesPt)
             QCOMPARE(size, QSizeF(595, 842));   // A4 in whole points

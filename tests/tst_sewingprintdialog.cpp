@@ -1,16 +1,19 @@
 // Tests of the print dialog: opening state, options, and the road from "Print" to a PDF on disk.
 #include "print/pagemark.h"
 #include "print/printpagesselect.h"
+#include "print/printercorrection.h"
 #include "print/printpreviewpage.h"
 #include "print/sewingprintdialog.h"
 #include "support/modal.h"
 #include "support/pdfprobe.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -253,6 +256,26 @@ private slots:
         dialog.exec();
     }
 
+    // The mark group says what it is for and can put moved mark lists back.
+    void markListsGoBackToTheirStart()
+    {
+        PatternFixture f;
+        SewingPrintDialog dialog;
+        prepare(dialog, f);
+        onNextModal([&](QWidget *w) {
+            const auto closeAfter = qScopeGuard([&dialog] { dialog.close(); });   // also when a check fails
+            PageMark *mark = dialog.pagesSelect()->pages().at(0)->mark();
+            QCOMPARE(mark->centreMm(), QPointF(3 + 32, 3 + 10));   // empty page: top-left corner
+            mark->positionMove(QPointF(mark->pos() + QPoint(20, 40)));
+            QVERIFY(mark->centreMm().x() > 40 && mark->centreMm().y() > 40);
+            QVERIFY(!child<QLabel>(w, "lblMarkHint")->text().isEmpty());
+            child<QPushButton>(w, "btnMarksAuto")->click();
+            QCOMPARE(mark->centreMm(), QPointF(35, 13));
+            QCOMPARE(dialog.pagesSelect()->pages().at(0)->sheet().markCentre, QPointF(35, 13));
+        });
+        dialog.exec();
+    }
+
     // Uncheck the middle page, print to file, choose a file, watch the progress, read the PDF.
     void printToPdfFile()
     {
@@ -293,17 +316,136 @@ private slots:
         QCOMPARE(pages.count, 2);
         for (const QSizeF &size : pages.sizesPt)
             QCOMPARE(size, QSizeF(595, 842));   // A4 in whole points
-        // Centred mark list of 3 cells: cell i's middle at x = 20 + 85 - 32 + 22 i + 10 mm,
-        // y = 20 + 128.5 mm on paper; at 10 px per mm. Sheet 1 fills cell 0, sheet 2 cell 2.
+        // Empty pages: the 64 x 20 mm mark list in the top-left corner, 3 mm in, so cell i's
+        // middle lies at x = 20 + 3 + 22 i + 10 mm, y = 20 + 3 + 10 mm on paper; at 10 px per
+        // mm. Sheet 1 fills cell 0, sheet 2 cell 2.
         const QList<int> own{0, 2};
         for (int sheet = 0; sheet < 2; ++sheet) {
             const QImage image = renderPdfPage(file, sheet + 1, 254);
             QVERIFY(!image.isNull());
             for (int cell = 0; cell < 3; ++cell) {
-                const int x = (83 + 22 * cell) * 10, y = 1485;
+                const int x = (33 + 22 * cell) * 10, y = 330;
                 QCOMPARE(isDark(image, x, y), cell == own.at(sheet));
             }
         }
+    }
+
+    // Qt's page setup refuses a PDF printer: with "Print to file" the dialog offers the paper
+    // itself, and the grid and the file follow it.
+    void paperChoiceForAFile_data()
+    {
+        QTest::addColumn<int>("paperId");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QSize>("tile");
+        QTest::addColumn<QSizeF>("pagePt");
+        // 400 x 250 mm on A3 landscape (380 x 257 inside the margins): 2 x 1 pages, tiles
+        // 200 x 200 / (420 / 297) px; on Letter portrait (175.9 x 239.4): 3 x 2 pages, tiles
+        // 200 x 215.9 / 279.4 by 200 px. PDF sizes in whole points.
+        QTest::newRow("A3 landscape") << int(QPageSize::A3) << true << 2 << QSize(200, 141) << QSizeF(1191, 842);
+        QTest::newRow("Letter portrait") << int(QPageSize::Letter) << false << 6 << QSize(154, 200) << QSizeF(612, 792);
+    }
+
+    void paperChoiceForAFile()
+    {
+        if (!havePoppler())
+            QSKIP("pdfinfo is needed");
+        QFETCH(int, paperId);
+        QFETCH(bool, landscape);
+        QFETCH(int, pages);
+        QFETCH(QSize, tile);
+        QFETCH(QSizeF, pagePt);
+        PatternFixture f;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("paper.pdf"));
+        SewingPrintDialog dialog;
+        prepare(dialog, f);
+        onNextModal([&](QWidget *w) {
+            const auto closeAfter = qScopeGuard([&dialog] { dialog.close(); });   // also when a check fails
+            auto *paper = child<QComboBox>(w, "cbPaper");
+            QVERIFY(!paper->isEnabled());   // the printer's own page setup serves paper printing
+            QCOMPARE(paper->currentText(), QStringLiteral("A4"));
+            child<QCheckBox>(w, "cbPrintToFile")->click();
+            QVERIFY(paper->isEnabled());
+            QCOMPARE(paper->count(), 6);
+            paper->setCurrentIndex(paper->findData(paperId));
+            if (landscape)
+                child<QRadioButton>(w, "rbLandscape")->click();
+            QCOMPARE(dialog.pagesSelect()->pages().size(), pages);
+            QCOMPARE(dialog.pagesSelect()->pages().at(0)->size(), tile);
+            answerFileQuestion(file);
+            QTest::mouseClick(child<QPushButton>(w, "btnPrint"), Qt::LeftButton);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        const PdfPages pdf = readPdfPages(file);
+        QVERIFY(pdf.ok);
+        QCOMPARE(pdf.count, pages);
+        for (const QSizeF &size : pdf.sizesPt)
+            QCOMPARE(size, pagePt);
+    }
+
+    // A correction stored for a printer is offered, shown and applied; "None" switches it off.
+    void storedCorrectionAppliesAndSwitchesOff_data()
+    {
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<double>("acrossMm");
+        QTest::addColumn<double>("downMm");
+        // The square printed 98.5 x 101.2 mm: a 100 mm line goes out as 100 / 0.985 and 100 / 1.012 mm.
+        QTest::newRow("applied") << true << 100 / 0.985 << 100 / 1.012;
+        QTest::newRow("switched off") << false << 100.0 << 100.0;
+    }
+
+    void storedCorrectionAppliesAndSwitchesOff()
+    {
+        if (!havePoppler())
+            QSKIP("pdftoppm is needed");
+        QFETCH(bool, applied);
+        QFETCH(double, acrossMm);
+        QFETCH(double, downMm);
+        const QString name = QStringLiteral("Atelier/Laser 2");
+        QVERIFY(printercorrection::store(name, PrinterCorrection{98.5, 101.2}));
+        const auto forget = qScopeGuard([name] { printercorrection::remove(name); });
+
+        // One page with a 100 mm line across and one down.
+        QGraphicsScene scene;
+        scene.addRect(QRectF(0, 0, 150, 200), Qt::NoPen);
+        QPen pen(Qt::black, 0.5);
+        pen.setCapStyle(Qt::FlatCap);
+        scene.addLine(QLineF(10, 10, 110, 10), pen);
+        scene.addLine(QLineF(5, 20, 5, 120), pen);
+        QGraphicsView view(&scene);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("corrected.pdf"));
+        SewingPrintDialog dialog;
+        dialog.printer()->setPageSize(QPageSize(QPageSize::A4));
+        dialog.setView(&view);
+        onNextModal([&](QWidget *w) {
+            const auto closeAfter = qScopeGuard([&dialog] { dialog.close(); });   // also when a check fails
+            child<QCheckBox>(w, "cbPrintToFile")->click();
+            child<QGroupBox>(w, "gbMarkPosition")->setChecked(false);   // only the two lines on paper
+            auto *correction = child<QComboBox>(w, "cbCorrection");
+            QCOMPARE(correction->itemText(0), QStringLiteral("None"));
+            const int entry = correction->findData(name);
+            QVERIFY(entry > 0);
+            // 100 / 98.5 = 101.52 %, 100 / 101.2 = 98.81 %.
+            QCOMPARE(correction->itemText(entry), QStringLiteral("Atelier/Laser 2: 101.52 % \u00d7 98.81 %"));
+            correction->setCurrentIndex(applied ? entry : 0);
+            answerFileQuestion(file);
+            QTest::mouseClick(child<QPushButton>(w, "btnPrint"), Qt::LeftButton);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        const QImage page = renderPdfPage(file, 1, 254);
+        QVERIFY(!page.isNull());
+        // The lines lie at y = 30 mm and x = 25 mm on paper, stretched about the printable
+        // area's centre (105, 148.5 mm); 10 px per mm.
+        const double sx = acrossMm / 100, sy = downMm / 100;
+        const auto across = darkRunInRow(page, qRound((148.5 + (30 - 148.5) * sy) * 10));
+        const auto down = darkRunInColumn(page, qRound((105 + (25 - 105) * sx) * 10));
+        // Within 0.2 mm: 2 px at 10 px per mm.
+        QVERIFY2(qAbs(across.second + 1 - across.first - acrossMm * 10) <= 2,
+                 qPrintable(QString::number(across.second + 1 - across.first)));
+        QVERIFY2(qAbs(down.second + 1 - down.first - downMm * 10) <= 2,
+                 qPrintable(QString::number(down.second + 1 - down.first)));
     }
 
     void cancellingTheFileQuestionPrintsNothing()

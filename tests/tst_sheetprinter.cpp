@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(darkPixels(image, QRectF(60, 130, 90, 30)), 0);
     }
 
-    void allSheetsRowByRowWithCentredMarks()
+    void allSheetsRowByRowWithMarksInAnEmptyCorner()
     {
         QGraphicsScene scene;
         scene.addRect(QRectF(0, 0, 400, 300), Qt::NoPen);
@@ -163,7 +163,8 @@ private slots:
         QCOMPARE(sheets.size(), 6);   // 3 columns, 2 rows
         QCOMPARE(sheets.at(3).column, 0);
         QCOMPARE(sheets.at(3).row, 1);
-        QCOMPARE(sheets.at(4).markCentre, QPointF(85, 128.5));
+        // Nothing drawn: the first place, the top-left corner 3 mm in, for the 64 x 42 mm list.
+        QCOMPARE(sheets.at(4).markCentre, QPointF(3 + 32, 3 + 21));
         QVERIFY(!printer.allSheets(false).at(0).marks);
     }
 
@@ -217,6 +218,88 @@ private slots:
         const auto down = darkRunInColumn(page, 250);
         QVERIFY2(qAbs(down.first - 400) <= 2, qPrintable(QString::number(down.first)));
         QVERIFY2(qAbs(down.second + 1 - down.first - 1500) <= 2, qPrintable(QString::number(down.second + 1 - down.first)));
+    }
+
+    // A printer that prints 100 mm as 98.5 mm across and 101.2 mm down gets sheets stretched
+    // by 100 / 98.5 and 100 / 101.2 about the printable area's centre (105, 148.5 mm on A4):
+    // on the PDF a 100 mm line then measures 101.52 mm across and 98.81 mm down.
+    void correctionStretchesAboutTheSheetsCentre_data()
+    {
+        QTest::addColumn<double>("measuredX");
+        QTest::addColumn<double>("measuredY");
+        QTest::newRow("none") << 100.0 << 100.0;
+        QTest::newRow("98.5 x 101.2") << 98.5 << 101.2;
+        QTest::newRow("broken factors print as they are") << 0.0 << qQNaN();
+    }
+
+    void correctionStretchesAboutTheSheetsCentre()
+    {
+        if (!havePoppler())
+            QSKIP("pdftoppm is needed");
+        QFETCH(double, measuredX);
+        QFETCH(double, measuredY);
+        const bool sound = measuredX > 0 && measuredY > 0;
+        const double sx = sound ? 100 / measuredX : 1, sy = sound ? 100 / measuredY : 1;
+
+        RulerScene ruler(QRectF(0, 0, 150, 200));
+        ruler.addLine(QLineF(10, 10, 110, 10));
+        ruler.addLine(QLineF(5, 20, 5, 120));
+        SheetPrinter printer(&ruler.scene, a4Portrait);
+        printer.setCorrection(sound ? QSizeF(sx, sy) : QSizeF(measuredX, measuredY));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("corrected.pdf"));
+        QCOMPARE(printer.writePdf(file, printer.allSheets(false)), 1);
+        const QImage page = renderPdfPage(file, 1, 254);
+        QVERIFY(!page.isNull());
+
+        // Unstretched, the across line lies at y = 30 mm from x = 30 mm on paper, the down
+        // line at x = 25 mm from y = 40 mm; stretched, a paper point p goes to
+        // centre + (p - centre) s. At 10 px per mm.
+        const auto px = [](double mm, double centre, double s) { return (centre + (mm - centre) * s) * 10; };
+        const auto across = darkRunInRow(page, qRound(px(30, 148.5, sy)));
+        const auto down = darkRunInColumn(page, qRound(px(25, 105, sx)));
+        QVERIFY2(qAbs(across.first - px(30, 105, sx)) <= 2, qPrintable(QString::number(across.first)));
+        QVERIFY2(qAbs(across.second + 1 - across.first - 1000 * sx) <= 2,
+                 qPrintable(QString::number(across.second + 1 - across.first)));
+        QVERIFY2(qAbs(down.first - px(40, 148.5, sy)) <= 2, qPrintable(QString::number(down.first)));
+        QVERIFY2(qAbs(down.second + 1 - down.first - 1000 * sy) <= 2,
+                 qPrintable(QString::number(down.second + 1 - down.first)));
+    }
+
+    // One A4 page (170 x 257 mm inside the margins) with ink in some places; the 64 x 20 mm
+    // list of a three-sheet row (or 174 x 20 mm of eight) goes where it covers none.
+    void markListStartsWhereItCoversNoInk_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QList<QRectF>>("ink");
+        QTest::addColumn<QPointF>("centre");
+        const QList<QRectF> none;
+        const QRectF topBand(0, 8, 170, 1);
+        const QRectF leftBand(30, 0, 1, 256);
+        const QList<QRectF> corners{QRectF(10, 8, 20, 20), QRectF(140, 8, 20, 20), QRectF(10, 230, 20, 20),
+                                    QRectF(140, 230, 20, 20)};
+        // Centres: 3 + 32 = 35 and 170 - 35 = 135 across, 3 + 10 = 13 and 257 - 13 = 244 down.
+        QTest::newRow("empty page: top left") << 3 << none << QPointF(35, 13);
+        QTest::newRow("a line across the top: bottom left") << 3 << QList<QRectF>{topBand} << QPointF(35, 244);
+        QTest::newRow("top and left lines: bottom right") << 3 << QList<QRectF>{topBand, leftBand} << QPointF(135, 244);
+        QTest::newRow("every corner inked: top middle") << 3 << corners << QPointF(85, 13);
+        QTest::newRow("wider than the page: centred across") << 8 << QList<QRectF>{QRectF(0, 20, 170, 1)}
+                                                            << QPointF(85, 244);
+    }
+
+    void markListStartsWhereItCoversNoInk()
+    {
+        QFETCH(int, columns);
+        QFETCH(QList<QRectF>, ink);
+        QFETCH(QPointF, centre);
+        QGraphicsScene scene;
+        // The first page of a row of columns pages, 200 mm high.
+        scene.addRect(QRectF(0, 0, columns * 170 - 1, 200), Qt::NoPen);
+        for (const QRectF &r : ink)
+            scene.addRect(r, QPen(Qt::black, 0.5));
+        const SheetPrinter printer(&scene, a4Portrait);
+        QCOMPARE(printer.grid().columns(), columns);
+        QCOMPARE(printer.allSheets(true).at(0).markCentre, centre);
     }
 
     // Text lays out for the screen; printed at another resolution its glyphs would outgrow

@@ -107,6 +107,10 @@
                                 draft MODEL and write it to FILE
   orvanta export --from FILE [options] -o OUT
                                 draft again what an SVG or JSON export of ours describes
+  orvanta calibration-page -o FILE.pdf [--paper P] [--printer NAME] [--lang ru|en]
+                                [--scale-x P --scale-y P]
+                                write the printer calibration page: a 100 x 100 mm square,
+                                a 20 cm and a 4 inch ruler, printed as pattern sheets are
   orvanta --help | --version
 
 MODEL is an identifier listed by &apos;orvanta models&apos; or the path of a .lua construction script.
@@ -130,9 +134,13 @@ Export options:
                           the fastening of a model whose dialog offers the choice (sun and
                           half-sun skirts); on elastic the waist passes over the hips
   --format pdf|svg|json   output format; by default taken from FILE&apos;s extension
-  --paper P               A4 (default), A3, A2, A1, A0, Letter, Legal or Tabloid (pdf)
+  --paper P               A4 (default), A5, A3, A2, A1, A0, Letter, Legal or Tabloid (pdf)
   --landscape             landscape sheets (pdf)
   --no-marks              leave out the mark list that shows where a sheet belongs (pdf)
+  --scale-x P, --scale-y P
+                          stretch the sheets across (down) by P percent to undo a
+                          printer&apos;s scale error: 100 x 100 / the side of the calibration
+                          page&apos;s square as measured (94 to 107; default 100) (pdf)
   --single-sheet          one page as large as the pattern instead of tiled sheets (pdf)
   --annotation            show the block with model, size, date and measurements on the
                           drawing, as the dialog&apos;s &quot;Show measurements&quot; box does (pdf, svg)
@@ -164,6 +172,10 @@ usage error.
                                 draft MODEL and write it to FILE
   orvanta export --from FILE [options] -o OUT
                                 draft again what an SVG or JSON export of ours describes
+  orvanta calibration-page -o FILE.pdf [--paper P] [--printer NAME] [--lang ru|en]
+                                [--scale-x P --scale-y P]
+                                write the printer calibration page: a 100 x 100 mm square,
+                                a 20 cm and a 4 inch ruler, printed as pattern sheets are
   orvanta --help | --version
 
 MODEL is an identifier listed by &apos;orvanta models&apos; or the path of a .lua construction script.
@@ -187,9 +199,13 @@ Export options:
                           the fastening of a model whose dialog offers the choice (sun and
                           half-sun skirts); on elastic the waist passes over the hips
   --format pdf|svg|json   output format; by default taken from FILE&apos;s extension
-  --paper P               A4 (default), A3, A2, A1, A0, Letter, Legal or Tabloid (pdf)
+  --paper P               A4 (default), A5, A3, A2, A1, A0, Letter, Legal or Tabloid (pdf)
   --landscape             landscape sheets (pdf)
   --no-marks              leave out the mark list that shows where a sheet belongs (pdf)
+  --scale-x P, --scale-y P
+                          stretch the sheets across (down) by P percent to undo a
+                          printer&apos;s scale error: 100 x 100 / the side of the calibration
+                          page&apos;s square as measured (94 to 107; default 100) (pdf)
   --single-sheet          one page as large as the pattern instead of tiled sheets (pdf)
   --annotation            show the block with model, size, date and measurements on the
                           drawing, as the dialog&apos;s &quot;Show measurements&quot; box does (pdf, svg)
@@ -320,8 +336,8 @@ usage error.
         <translation>keys needs a MODEL (see &apos;orvanta models&apos;)</translation>
     </message>
     <message>
-        <source>unknown command &quot;%1&quot;: use models, keys or export</source>
-        <translation>unknown command &quot;%1&quot;: use models, keys or export</translation>
+        <source>unknown command &quot;%1&quot;: use models, keys, export or calibration-page</source>
+        <translation>unknown command &quot;%1&quot;: use models, keys, export or calibration-page</translation>
     </message>
     <message>
         <source>the drawing could not be made</source>

@@ -107,6 +107,10 @@
                                 draft MODEL and write it to FILE
   orvanta export --from FILE [options] -o OUT
                                 draft again what an SVG or JSON export of ours describes
+  orvanta calibration-page -o FILE.pdf [--paper P] [--printer NAME] [--lang ru|en]
+                                [--scale-x P --scale-y P]
+                                write the printer calibration page: a 100 x 100 mm square,
+                                a 20 cm and a 4 inch ruler, printed as pattern sheets are
   orvanta --help | --version
 
 MODEL is an identifier listed by &apos;orvanta models&apos; or the path of a .lua construction script.
@@ -130,9 +134,13 @@ Export options:
                           the fastening of a model whose dialog offers the choice (sun and
                           half-sun skirts); on elastic the waist passes over the hips
   --format pdf|svg|json   output format; by default taken from FILE&apos;s extension
-  --paper P               A4 (default), A3, A2, A1, A0, Letter, Legal or Tabloid (pdf)
+  --paper P               A4 (default), A5, A3, A2, A1, A0, Letter, Legal or Tabloid (pdf)
   --landscape             landscape sheets (pdf)
   --no-marks              leave out the mark list that shows where a sheet belongs (pdf)
+  --scale-x P, --scale-y P
+                          stretch the sheets across (down) by P percent to undo a
+                          printer&apos;s scale error: 100 x 100 / the side of the calibration
+                          page&apos;s square as measured (94 to 107; default 100) (pdf)
   --single-sheet          one page as large as the pattern instead of tiled sheets (pdf)
   --annotation            show the block with model, size, date and measurements on the
                           drawing, as the dialog&apos;s &quot;Show measurements&quot; box does (pdf, svg)
@@ -164,6 +172,10 @@ usage error.
                                 построить МОДЕЛЬ и записать её в ФАЙЛ
   orvanta export --from ФАЙЛ [параметры] -o ВЫХОД
                                 построить заново то, что описывает наш SVG или JSON
+  orvanta calibration-page -o ФАЙЛ.pdf [--paper P] [--printer ИМЯ] [--lang ru|en]
+                                [--scale-x P --scale-y P]
+                                записать калибровочный лист принтера: квадрат 100 x 100 мм,
+                                линейки 20 см и 4 дюйма, напечатанные как листы выкройки
   orvanta --help | --version
 
 МОДЕЛЬ: идентификатор из &apos;orvanta models&apos; или путь к сценарию построения .lua.
@@ -187,9 +199,13 @@ usage error.
                           застёжка модели, в диалоге которой она выбирается (юбки
                           солнце и полусолнце); на резинке талия проходит через бёдра
   --format pdf|svg|json   формат; по умолчанию по расширению ФАЙЛА
-  --paper P               A4 (по умолчанию), A3, A2, A1, A0, Letter, Legal или Tabloid (pdf)
+  --paper P               A4 (по умолчанию), A5, A3, A2, A1, A0, Letter, Legal или Tabloid (pdf)
   --landscape             альбомные листы (pdf)
   --no-marks              без схемы расположения листа (pdf)
+  --scale-x P, --scale-y P
+                          растянуть листы по ширине (по высоте) на P процентов, чтобы
+                          исправить масштаб принтера: 100 x 100 / измеренная сторона
+                          квадрата калибровочного листа (от 94 до 107; по умолчанию 100) (pdf)
   --single-sheet          одна страница размером с лекало вместо листов (pdf)
   --annotation            показать на чертеже блок с моделью, размером, датой и мерками,
                           как флажок &quot;Показать мерки на чертеже&quot; (pdf, svg)
@@ -320,8 +336,8 @@ pdf: листы в натуральную величину с полями 20 м
         <translation>для keys нужна МОДЕЛЬ (см. &apos;orvanta models&apos;)</translation>
     </message>
     <message>
-        <source>unknown command &quot;%1&quot;: use models, keys or export</source>
-        <translation>неизвестная команда &quot;%1&quot;: используйте models, keys или export</translation>
+        <source>unknown command &quot;%1&quot;: use models, keys, export or calibration-page</source>
+        <translation>неизвестная команда &quot;%1&quot;: используйте models, keys, export или calibration-page</translation>
     </message>
     <message>
         <source>the drawing could not be made</source>

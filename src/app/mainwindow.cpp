@@ -19,6 +19,7 @@
 #include "garments/straightskirt/lxskirt.h"
 #include "garments/womenstrousers/lxbruki.h"
 #include "pattern/lxlekalo.h"
+#include "print/calibrationdialog.h"
 #include "print/sewingprintdialog.h"
 #include "script/lxlekalolua.h"
 #include "view/lxlekaloview.h"
@@ -87,13 +88,21 @@ lxTabWidget *MainWindow::tabWidget() const
 
 void MainWindow::createActions()
 {
-    // Both pattern commands sit directly on the menu bar, after the model menu.
+    // Options sits directly on the menu bar, after the model menu; then the Print menu:
+    // printing the pattern, and the printer's calibration page (no pattern needed).
     actionShow_options = new QAction(this);
     actionShow_options->setObjectName(QStringLiteral("actionShow_options"));
     actionPrint = new QAction(this);
     actionPrint->setObjectName(QStringLiteral("actionPrint"));
+    actionCalibration = new QAction(this);
+    actionCalibration->setObjectName(QStringLiteral("actionCalibration"));
+    printMenu = new QMenu(this);
+    printMenu->setObjectName(QStringLiteral("menuPrint"));
+    printMenu->addAction(actionPrint);
+    printMenu->addAction(actionCalibration);
     menuBar()->addAction(actionShow_options);
-    menuBar()->addAction(actionPrint);
+    menuBar()->addMenu(printMenu);
+    connect(actionCalibration, &QAction::triggered, this, &MainWindow::on_actionCalibration_triggered);
     // Fit to window: the whole pattern back in sight after zooming and panning.
     actionFitToWindow = new QAction(this);
     actionFitToWindow->setObjectName(QStringLiteral("actionFitToWindow"));
@@ -133,6 +142,8 @@ void MainWindow::retranslateActions()
     actionPrint->setToolTip(tr("Print tooltip"));
     actionFitToWindow->setText(tr("Fit to window"));
     actionFitToWindow->setToolTip(tr("Fit to window tooltip"));
+    printMenu->setTitle(tr("Print"));
+    actionCalibration->setText(tr("Calibration page"));
     languageMenu->setTitle(tr("Select Language"));
     languageMenu->setToolTip(tr("Select Language tooltip"));
     actEngLanguage->setText(tr("English"));
@@ -265,6 +276,12 @@ void MainWindow::on_actionPrint_triggered()
         return;
     SewingPrintDialog dialog(this);
     dialog.setView(view);
+    dialog.exec();
+}
+
+void MainWindow::on_actionCalibration_triggered()
+{
+    CalibrationDialog dialog(this);
     dialog.exec();
 }
 

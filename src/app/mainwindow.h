@@ -40,9 +40,10 @@ public:
 
     // Handlers connected explicitly with function-pointer connects. They are plain members,
     // not slots, so that automatic connection by object name does not look for objects
-    // called "actLUA", "actionPrint", "actionAbout" or "lekaloTab".
+    // called "actLUA", "actionPrint", "actionCalibration", "actionAbout" or "lekaloTab".
     void on_actLUA_triggered(const QString &name, const QByteArray *script);
     void on_actionPrint_triggered();
+    void on_actionCalibration_triggered();
     void on_actionAbout_triggered();
     void on_lekaloTab_closed(int index);
 
@@ -97,6 +98,8 @@ private:
     QAction *actionShow_options = nullptr;
     QAction *actionPrint = nullptr;
     QAction *actionFitToWindow = nullptr;
+    QAction *actionCalibration = nullptr;
+    QMenu *printMenu = nullptr;
     QAction *actRusLanguage = nullptr;
     QAction *actEngLanguage = nullptr;
     QMenu *languageMenu = nullptr;

@@ -17,6 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <memory>
 
 namespace modelcatalog {
 
@@ -116,6 +119,25 @@ QList<ModelEntry> models()
         }
     }
     return all;
+}
+
+QString idOf(const lxLekalo *pattern)
+{
+    if (!pattern)
+        return QString();
+    if (auto *script = qobject_cast<const lxLekaloLua *>(pattern))
+        return scriptId(script->menuPath());
+    // Built-in models by their class: one pattern of each, made once.
+    static const QHash<QByteArray, QString> classes = [] {
+        QHash<QByteArray, QString> ids;
+        for (const ModelEntry &m : builtInModels()) {
+            std::unique_ptr<lxLekalo> made(m.create());
+            if (made)
+                ids.insert(made->metaObject()->className(), m.id);
+        }
+        return ids;
+    }();
+    return classes.value(pattern->metaObject()->className());
 }
 
 std::optional<ModelEntry> find(const QString &modelOrPath, QString *error)

@@ -29,6 +29,10 @@ QString scriptId(const QString &menuPath);
 // Built-in models first, then the resource scripts, then the plug-in's scripts.
 QList<ModelEntry> models();
 
+// The identifier of the model pattern was made from (a script's from its menu path);
+// empty for a pattern of no known model.
+QString idOf(const lxLekalo *pattern);
+
 // The model with this identifier, or the script at this path (a ".lua" file or any existing
 // file); otherwise a message in error.
 std::optional<ModelEntry> find(const QString &modelOrPath, QString *error);

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/modelcatalog.h"
 #include "cli/dialogdriver.h"
+#include "cli/calibration.h"
 #include "cli/exportcommand.h"
 #include "cli/options.h"
 #include "pattern/lxlekalo.h"
@@ -152,6 +153,20 @@ int run(int argc, char **argv)
         return listModels(args);
     if (command == QLatin1String("keys"))
         return listKeys(args);
+    if (command == QLatin1String("calibration-page")) {
+        CalibrationOptions calibration;
+        if (auto f = parseCalibration(args, calibration)) {
+            if (f->code == 2)
+                return usageError(f->message);
+            printError(f->message);
+            return f->code;
+        }
+        if (auto f = writeCalibrationPage(calibration)) {
+            printError(f->message);
+            return f->code;
+        }
+        return 0;
+    }
     if (command == QLatin1String("export")) {
         ExportOptions options;
         if (auto f = parseExport(args, options)) {
@@ -164,7 +179,7 @@ int run(int argc, char **argv)
     }
     if (command.startsWith(QLatin1Char('-')))
         return usageError(tr("unknown option %1").arg(command));
-    return usageError(tr("unknown command \"%1\": use models, keys or export").arg(command));
+    return usageError(tr("unknown command \"%1\": use models, keys, export or calibration-page").arg(command));
 }
 
 } // namespace commandline

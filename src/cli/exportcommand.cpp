@@ -14,6 +14,7 @@
 #include "measure/presetfile.h"
 #include "measure/sizestore.h"
 #include "pattern/lxlekalo.h"
+#include "print/printmetadata.h"
 #include "pattern/lxlekaloannotation.h"
 #include "view/patternscene.h"
 
@@ -121,16 +122,12 @@ std::optional<Failure> draftModel(const ModelEntry &entry, const ExportOptions &
     if (QFileInfo(o.model).isFile())
         info.script = QFileInfo(o.model).absoluteFilePath();
 
-    QStringList parameterText;
-    for (auto it = info.parameters.cbegin(); it != info.parameters.cend(); ++it)
-        parameterText << QStringLiteral("%1=%2").arg(it.key()).arg(it.value() / 10.0, 0, 'g', 6);
-    // The title names the size (never the panel's "*" of an edited entry) and what was changed.
-    QString title = info.preset.isEmpty() ? QStringLiteral("%1 %2/%3").arg(info.model, info.height, info.size)
-                                          : QStringLiteral("%1 %2").arg(info.model, info.preset);
-    if (!info.changed.isEmpty())
-        title += tr(", changed: %1").arg(info.changed.join(QStringLiteral(", ")));
-    const QString description = QStringLiteral("%1; %2 cm; Orvanta %3")
-                                    .arg(info.name, parameterText.join(QLatin1Char(' ')), info.version);
+    // The same title and description as the print dialog gives a PDF; the title names the
+    // size (never the panel's "*" of an edited entry) and what was changed.
+    const printmetadata::PatternInfo identity{info.model, info.name, info.height, info.size,
+                                              info.parameters, info.preset, info.changed};
+    const QString title = printmetadata::shortTitle(identity);
+    const QString description = printmetadata::description(identity);
 
     Draft draft{&scene, lekalo.get(), rect, info, title, description};
     return writeDraft(o, draft);

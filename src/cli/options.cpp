@@ -21,6 +21,10 @@ const char *const usageText =
     "                                draft MODEL and write it to FILE\n"
     "  orvanta export --from FILE [options] -o OUT\n"
     "                                draft again what an SVG or JSON export of ours describes\n"
+    "  orvanta calibration-page -o FILE.pdf [--paper P] [--printer NAME] [--lang ru|en]\n"
+    "                                [--scale-x P --scale-y P]\n"
+    "                                write the printer calibration page: a 100 x 100 mm square,\n"
+    "                                a 20 cm and a 4 inch ruler, printed as pattern sheets are\n"
     "  orvanta --help | --version\n"
     "\n"
     "MODEL is an identifier listed by 'orvanta models' or the path of a .lua construction script.\n"
@@ -44,9 +48,13 @@ const char *const usageText =
     "                          the fastening of a model whose dialog offers the choice (sun and\n"
     "                          half-sun skirts); on elastic the waist passes over the hips\n"
     "  --format pdf|svg|json   output format; by default taken from FILE's extension\n"
-    "  --paper P               A4 (default), A3, A2, A1, A0, Letter, Legal or Tabloid (pdf)\n"
+    "  --paper P               A4 (default), A5, A3, A2, A1, A0, Letter, Legal or Tabloid (pdf)\n"
     "  --landscape             landscape sheets (pdf)\n"
     "  --no-marks              leave out the mark list that shows where a sheet belongs (pdf)\n"
+    "  --scale-x P, --scale-y P\n"
+    "                          stretch the sheets across (down) by P percent to undo a\n"
+    "                          printer's scale error: 100 x 100 / the side of the calibration\n"
+    "                          page's square as measured (94 to 107; default 100) (pdf)\n"
     "  --single-sheet          one page as large as the pattern instead of tiled sheets (pdf)\n"
     "  --annotation            show the block with model, size, date and measurements on the\n"
     "                          drawing, as the dialog's \"Show measurements\" box does (pdf, svg)\n"
@@ -113,7 +121,8 @@ QPageSize paperSize(const QString &name)
     static const QMap<QString, QPageSize::PageSizeId> papers{
         {QStringLiteral("a4"), QPageSize::A4},         {QStringLiteral("a3"), QPageSize::A3},
         {QStringLiteral("a2"), QPageSize::A2},         {QStringLiteral("a1"), QPageSize::A1},
-        {QStringLiteral("a0"), QPageSize::A0},         {QStringLiteral("letter"), QPageSize::Letter},
+        {QStringLiteral("a0"), QPageSize::A0},         {QStringLiteral("a5"), QPageSize::A5},
+        {QStringLiteral("letter"), QPageSize::Letter},
         {QStringLiteral("legal"), QPageSize::Legal},   {QStringLiteral("tabloid"), QPageSize::Tabloid},
     };
     const auto it = papers.constFind(name.toLower());
@@ -126,6 +135,17 @@ QStringList argumentList(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     return args;
+}
+
+std::optional<Failure> readScalePercent(const QString &option, const QString &text, double &percent)
+{
+    bool ok = false;
+    const double value = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || !(value >= minScalePercent && value <= maxScalePercent))
+        return Failure{QStringLiteral("%1 must be a percentage from %2 to %3, got \"%4\"")
+                           .arg(option).arg(minScalePercent).arg(maxScalePercent).arg(text), 2};
+    percent = value;
+    return std::nullopt;
 }
 
 std::optional<Failure> parseExport(const QStringList &args, ExportOptions &o)
@@ -187,6 +207,10 @@ std::optional<Failure> parseExport(const QStringList &args, ExportOptions &o)
             o.landscape = true;
         } else if (a == QLatin1String("--no-marks")) {
             o.marks = false;
+        } else if (a == QLatin1String("--scale-x") || a == QLatin1String("--scale-y")) {
+            if (!value(v)) return usageError(QStringLiteral("%1 needs a percentage").arg(a));
+            if (auto f = readScalePercent(a, v, a == QLatin1String("--scale-x") ? o.scaleX : o.scaleY))
+                return f;
         } else if (a == QLatin1String("--single-sheet")) {
             o.singleSheet = true;
         } else if (a == QLatin1String("--annotation")) {
@@ -223,7 +247,7 @@ std::optional<Failure> parseExport(const QStringList &args, ExportOptions &o)
             ? tr("cannot tell the format from \"%1\": use --format pdf|svg|json").arg(o.output)
             : tr("unknown format \"%1\": use pdf, svg or json").arg(o.format));
     if (!paperSize(o.paper).isValid())
-        return usageError(tr("unknown paper \"%1\": use A4, A3, A2, A1, A0, Letter, Legal or Tabloid").arg(o.paper));
+        return usageError(tr("unknown paper \"%1\": use A4, A5, A3, A2, A1, A0, Letter, Legal or Tabloid").arg(o.paper));
     if (o.height.isEmpty())
         o.height = QStringLiteral("164");
     if (o.size.isEmpty())

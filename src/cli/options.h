@@ -39,6 +39,8 @@ struct ExportOptions
     bool marks = true;
     bool singleSheet = false;
     bool annotation = false;
+    double scaleX = 100;   // percent: sheets stretched to undo a printer's scale error
+    double scaleY = 100;
     QString lang = QStringLiteral("ru");
     QString output;
 
@@ -69,6 +71,12 @@ QStringList argumentList(int argc, char **argv);
 
 // The paper sizes a user names on the command line; an invalid size for an unknown name.
 QPageSize paperSize(const QString &name);
+
+// The range --scale-x and --scale-y accept, in percent: a printer's error, not a resize.
+inline constexpr double minScalePercent = 94;
+inline constexpr double maxScalePercent = 107;
+// Reads the percentage given to option (--scale-x, --scale-y) into percent.
+std::optional<Failure> readScalePercent(const QString &option, const QString &text, double &percent);
 
 // Reads "export MODEL [options]" (args[0] is "export") into options, filling in the
 // defaults; a usage error otherwise.

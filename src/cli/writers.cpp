@@ -3,6 +3,7 @@
 
 #include "cli/metadata.h"
 #include "print/pagegrid.h"
+#include "print/printmetadata.h"
 #include "print/sheetprinter.h"
 
 #include <QBuffer>
@@ -42,19 +43,23 @@ std::optional<Failure> writeSvg(const ExportOptions &o, const Draft &d)
 std::optional<Failure> writePdf(const ExportOptions &o, const Draft &d)
 {
     QPageLayout layout(paperSize(o.paper), o.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+    const QSizeF scale(o.scaleX / 100, o.scaleY / 100);
     if (o.singleSheet) {
-        const QSizeF sheet(d.rect.width() + 2 * PageGrid::marginMm + 1, d.rect.height() + 2 * PageGrid::marginMm + 1);
+        // A stretched sheet needs the paper stretched with it.
+        const QSizeF sheet(d.rect.width() * qMax(1.0, scale.width()) + 2 * PageGrid::marginMm + 1,
+                           d.rect.height() * qMax(1.0, scale.height()) + 2 * PageGrid::marginMm + 1);
         layout = QPageLayout(QPageSize(sheet, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                              QPageLayout::Portrait, QMarginsF());
     }
-    const SheetPrinter printer(d.scene, layout);
+    SheetPrinter printer(d.scene, layout);
+    // One sheet grows from its corner into the paper made for it; tiles about their middle.
+    printer.setCorrection(scale, o.singleSheet ? std::optional<QPointF>(QPointF(0, 0)) : std::nullopt);
     const QVector<Sheet> sheets = printer.allSheets(o.marks && !o.singleSheet);
-    const QString creator = QStringLiteral("Orvanta %1").arg(QStringLiteral(ORVANTA_VERSION));
-    const QString pdfTitle = QStringLiteral("%1; %2").arg(d.title, d.description);
+    const printmetadata::PatternInfo info{d.info.model,  d.info.name,       d.info.height, d.info.size,
+                                          d.info.parameters, d.info.preset, d.info.changed};
     QString error;
     const int written = printer.writePdf(o.output, sheets, {}, &error, [&](QPdfWriter &writer) {
-        writer.setTitle(pdfTitle);
-        writer.setCreator(creator);
+        printmetadata::apply(writer, info);
         writer.setDocumentXmpMetadata(xmpPacket(d.info, d.title, d.description));
     });
     if (written != sheets.size())

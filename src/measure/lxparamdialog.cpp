@@ -175,8 +175,8 @@ QString lxParamDialog::fieldLabel(const QDoubleSpinBox *field) const
 }
 
 QVector<measurecheck::FieldValues>
-lxParamDialog::sampleStandardRecords(const std::function<void(const measure_c &)> &load,
-                                     const std::function<void()> &restore)
+lxParamDialog::sampleRecords(const QList<measure_c> &records, const std::function<void(const measure_c &)> &load,
+                             const std::function<void()> &restore)
 {
     // Everything setFields may touch, outside the presets panel, is put back as it was.
     const auto inPanel = [this](const QWidget *w) { return panel && panel->isAncestorOf(w); };
@@ -201,7 +201,7 @@ lxParamDialog::sampleStandardRecords(const std::function<void(const measure_c &)
     {
         QScopedValueRollback<bool> guard(loading, true);
         const QMap<QString, QDoubleSpinBox *> fields = fieldsByKey();
-        for (const measure_c &record : SizeStore::instance().standardRecords()) {
+        for (const measure_c &record : records) {
             load(record);
             measurecheck::FieldValues values;
             for (auto it = fields.cbegin(); it != fields.cend(); ++it)
@@ -222,6 +222,23 @@ lxParamDialog::sampleStandardRecords(const std::function<void(const measure_c &)
     return samples;
 }
 
+QStringList lxParamDialog::changedKeys()
+{
+    if (!panel)
+        return {};
+    const QVector<measurecheck::FieldValues> chosen = samplesOf({panel->measure(panel->currentIndex())});
+    if (chosen.isEmpty())
+        return {};
+    QStringList keys;
+    const QMap<QString, QDoubleSpinBox *> fields = fieldsByKey();
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        // As the fields show them: one decimal of a centimetre.
+        if (it.value()->isVisibleTo(this) && it.value()->value() * 10.0 != chosen.first().value(it.key()))
+            keys << it.key();
+    }
+    return keys;
+}
+
 QStringList lxParamDialog::measurementWarnings()
 {
     const QMap<QString, QDoubleSpinBox *> fields = fieldsByKey();
@@ -235,7 +252,7 @@ QStringList lxParamDialog::measurementWarnings()
         + QLatin1Char('|') + QStringList(fields.keys()).join(QLatin1Char(','));
     auto cached = rangeCache.constFind(cacheKey);
     if (cached == rangeCache.cend())
-        cached = rangeCache.insert(cacheKey, measurecheck::rangesFrom(standardSamples()));
+        cached = rangeCache.insert(cacheKey, measurecheck::rangesFrom(samplesOf(SizeStore::instance().standardRecords())));
 
     measurecheck::FieldValues values;
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)

@@ -108,6 +108,9 @@ public slots:
     QMap<QString, QDoubleSpinBox *> fieldsByKey() const;
     // Warnings about the values now in the fields, in plain words (see measurecheck.h).
     QStringList measurementWarnings();
+    // The keys of the shown fields whose values differ from what the presets panel's chosen
+    // entry gives them: what the user changed.
+    QStringList changedKeys();
     // Recomputes the warnings shown under the fields.
     void updateWarnings();
 
@@ -131,13 +134,18 @@ protected:
     // The context of the warning's texts; the default is the dialog's class name.
     virtual const char *translationContext() const;
     virtual void loadPreset(int index) = 0;
-    // What the fields show for each standard record (key -> millimetres); the dialog is left
-    // as it was.
-    virtual QVector<measurecheck::FieldValues> standardSamples() { return {}; }
-    // Helper for standardSamples: loads each standard record with load, reads the fields,
-    // then calls restore and puts every field back as it was, all without a signal.
-    QVector<measurecheck::FieldValues> sampleStandardRecords(const std::function<void(const measure_c &)> &load,
-                                                             const std::function<void()> &restore);
+    // What the fields show for each of records (key -> millimetres); the dialog is left as
+    // it was.
+    virtual QVector<measurecheck::FieldValues> samplesOf(const QList<measure_c> &records)
+    {
+        Q_UNUSED(records);
+        return {};
+    }
+    // Helper for samplesOf: loads each record with load, reads the fields, then calls
+    // restore and puts every field back as it was, all without a signal.
+    QVector<measurecheck::FieldValues> sampleRecords(const QList<measure_c> &records,
+                                                     const std::function<void(const measure_c &)> &load,
+                                                     const std::function<void()> &restore);
     virtual void savePreset(const QString &name) = 0;
     // Called on a change of language; a dialog retranslates its form here.
     virtual void retranslate() {}
@@ -206,12 +214,12 @@ protected:
         if (presets())
             presets()->save(name, readSettings());
     }
-    QVector<measurecheck::FieldValues> standardSamples() override
+    QVector<measurecheck::FieldValues> samplesOf(const QList<measure_c> &records) override
     {
         // What a dialog keeps beside its fields (a flared skirt's kind, the full values behind
         // whole-centimetre fields) is set by setFields too: show the current record again.
         const R current = readSettings();
-        return sampleStandardRecords([this](const measure_c &m) { setFields(PresetConversion<R>::fromPreset(m)); },
-                                     [this, &current] { setFields(current); });
+        return sampleRecords(records, [this](const measure_c &m) { setFields(PresetConversion<R>::fromPreset(m)); },
+                             [this, &current] { setFields(current); });
     }
 };

@@ -49,6 +49,11 @@ void lxLekalo::closeSettings()
 {
 }
 
+QDialog *lxLekalo::parameterDialog() const
+{
+    return nullptr;
+}
+
 void lxLekalo::addLabel(const QRectF &rect, const QString &html, qreal angle)
 {
     auto *label = new QGraphicsTextItem(graphicsItem());

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QVector>
 
+class QDialog;
 class QGraphicsScene;
 class QGraphicsTextItem;
 class LXLekaloAnnotation;
@@ -34,6 +35,8 @@ public:
     virtual LXLekaloAnnotation *annotation();
     // Closes the parameter dialog if it is open (the view is closing).
     virtual void closeSettings();
+    // The parameter dialog the pattern keeps (it holds the last accepted values); none by default.
+    virtual QDialog *parameterDialog() const;
 
     // Patterns that paint their own paths instead of piece items expose them here,
     // so exports can write them; patterns built from LXLekaloItem pieces return empty paths.

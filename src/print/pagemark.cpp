@@ -14,7 +14,33 @@ void PageMark::setPageGeometry(const QRect &area, const QSizeF &pageMm)
 {
     allowedArea = area;
     pageSize = pageMm;
-    centre = QPointF(pageSize.width() / 2, pageSize.height() / 2);
+    centre = startCentre();
+}
+
+QPointF PageMark::startCentre() const
+{
+    return start.value_or(QPointF(pageSize.width() / 2, pageSize.height() / 2));
+}
+
+void PageMark::setStartCentre(const QPointF &mm)
+{
+    start = mm;
+    returnToStart();
+}
+
+void PageMark::returnToStart()
+{
+    // The block's px size is rounded: its place is clamped into the area, while the printed
+    // list keeps the exact start.
+    const QSizeF scale = pxPerMm();
+    const QPointF c = startCentre();
+    QPoint topLeft(qRound(allowedArea.x() + c.x() * scale.width() - width() / 2.0),
+                   qRound(allowedArea.y() + c.y() * scale.height() - height() / 2.0));
+    topLeft.setX(qBound(allowedArea.left(), topLeft.x(), qMax(allowedArea.left(), allowedArea.right() + 1 - width())));
+    topLeft.setY(qBound(allowedArea.top(), topLeft.y(), qMax(allowedArea.top(), allowedArea.bottom() + 1 - height())));
+    move(topLeft);
+    centre = c;
+    update();
 }
 
 QSizeF PageMark::pxPerMm() const
@@ -46,10 +72,8 @@ void PageMark::setMarksCount(QSize count)
     // The block is sized with the printed 2 mm gap, plus one px per cell for the outlines.
     const int w = int(columns * (20 + gap) * scale.width()) + columns;
     const int h = int(rows * (20 + gap) * scale.height()) + rows;
-    setGeometry(QRect(allowedArea.x() + (allowedArea.width() - w) / 2,
-                      allowedArea.y() + (allowedArea.height() - h) / 2, w, h));
-    centre = QPointF(pageSize.width() / 2, pageSize.height() / 2);
-    update();
+    resize(w, h);
+    returnToStart();
 }
 
 void PageMark::positionMove(QPointF topLeft)

@@ -7,6 +7,8 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include <optional>
+
 class PageMark : public QWidget
 {
     Q_OBJECT
@@ -17,8 +19,15 @@ public:
     // stays inside the area, and its centre is told in millimetres of the page.
     void setPageGeometry(const QRect &area, const QSizeF &pageMm);
 
+    // Where the block starts (and returns to), as the printed list's centre in mm from the
+    // printable area's corner; the page centre unless told otherwise.
+    void setStartCentre(const QPointF &mm);
+    QPointF startCentre() const;
+    // Puts the block back where it started.
+    void returnToStart();
+
     // Where the printed mark list's centre lies, in mm from the printable area's corner:
-    // the page centre until the block is moved.
+    // the start until the block is moved.
     QPointF centreMm() const { return centre; }
     // The block is shown (independently of whether the dialog is on screen).
     bool isMarkShown() const { return shown; }
@@ -56,6 +65,7 @@ private:
     QRect allowedArea;
     QSizeF pageSize;           // mm
     QPointF centre;            // mm
+    std::optional<QPointF> start;   // mm; none: the page centre
     bool shown = false;
     bool dragging = false;
     QPointF pressPos;

@@ -32,6 +32,7 @@ PrintPreviewPage::PrintPreviewPage(QWidget *parent, QGraphicsScene *scene, const
     pageMark = new PageMark(this);
     pageMark->setPageGeometry(area, grid.pageSize());
     pageMark->setMarkActivePos(column, row);
+    pageMark->setStartCentre(SheetPrinter::markPlace(scene, grid, column, row));
 }
 
 bool PrintPreviewPage::isChecked() const

@@ -6,7 +6,10 @@
 
 #include "print/printpagesselect.h"
 #include "print/printpreviewpage.h"
+#include "print/pagemark.h"
+#include "print/printmetadata.h"
 #include "print/sheetprinter.h"
+#include "pattern/lxlekalo.h"
 
 #include <QDir>
 #include <QEvent>
@@ -14,9 +17,11 @@
 #include <QGraphicsView>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
+#include <QSignalBlocker>
 
 SewingPrintDialog::SewingPrintDialog(QWidget *parent)
     : QAbstractPrintDialog(new QPrinter(QPrinter::ScreenResolution), parent),
@@ -30,6 +35,18 @@ SewingPrintDialog::SewingPrintDialog(QWidget *parent)
     connect(ui->gbMarkPosition, &QGroupBox::toggled, this, &SewingPrintDialog::ongbMarkPosition_toggled);
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->pages, &PrintPagesSelect::checksChanged, this, &SewingPrintDialog::pagesCheckChanged);
+    {
+        // Filling the list must not choose a paper for the printer.
+        const QSignalBlocker quiet(ui->cbPaper);
+        for (const QPageSize::PageSizeId id : filePapers())
+            ui->cbPaper->addItem(SewingPrintDialog::paperName(id), int(id));
+    }
+    showPaper();
+}
+
+QList<QPageSize::PageSizeId> SewingPrintDialog::filePapers()
+{
+    return {QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::Letter, QPageSize::Legal, QPageSize::Tabloid};
 }
 
 SewingPrintDialog::~SewingPrintDialog()
@@ -57,6 +74,7 @@ int SewingPrintDialog::exec()
     setWindowModality(Qt::ApplicationModal);
     ui->rbPrintAll->setChecked(true);
     showOrientation();
+    fillCorrections();
     return QAbstractPrintDialog::exec();
 }
 
@@ -85,7 +103,10 @@ void SewingPrintDialog::on_cbPrintToFile_stateChanged(int state)
     const bool installed = printerInstalled();
     ui->btnPrint->setEnabled(toFile || installed);
     ui->btnPrintSettings->setEnabled(!toFile && installed);
+    ui->cbPaper->setEnabled(toFile);
+    ui->lblPaper->setEnabled(toFile);
     showOrientation();
+    showPaper();
     // The pages chosen so far stay chosen unless the paper itself changed.
     const PageGrid &shown = ui->pages->pageGrid();
     const PageGrid wanted = PageGrid::forLayout(shown.sceneRect(), printer()->pageLayout());
@@ -99,6 +120,59 @@ void SewingPrintDialog::showOrientation()
         ui->rbLandscape->setChecked(true);
     else
         ui->rbPortrait->setChecked(true);
+}
+
+void SewingPrintDialog::showPaper()
+{
+    ui->cbPaper->setCurrentIndex(ui->cbPaper->findData(int(printer()->pageLayout().pageSize().id())));
+}
+
+void SewingPrintDialog::on_cbPaper_currentIndexChanged(int index)
+{
+    const QVariant id = ui->cbPaper->itemData(index);
+    if (!id.isValid() || printer()->pageLayout().pageSize().id() == QPageSize::PageSizeId(id.toInt()))
+        return;
+    printer()->setPageSize(QPageSize(QPageSize::PageSizeId(id.toInt())));
+    rebuildPages();
+}
+
+void SewingPrintDialog::fillCorrections()
+{
+    // Paper goes to the printer chosen; a file most likely to the default printer.
+    const QString target = printerInstalled() ? printer()->printerName() : QPrinterInfo::defaultPrinterName();
+    ui->cbCorrection->clear();
+    ui->cbCorrection->addItem(tr("None"), QString());
+    for (const QString &name : printercorrection::printers()) {
+        const std::optional<PrinterCorrection> c = printercorrection::stored(name);
+        ui->cbCorrection->addItem(QStringLiteral("%1: %2").arg(name, c->percentText()), name);
+        if (name == target)
+            ui->cbCorrection->setCurrentIndex(ui->cbCorrection->count() - 1);
+    }
+}
+
+QString SewingPrintDialog::paperName(QPageSize::PageSizeId id)
+{
+    switch (id) {
+    case QPageSize::Letter:
+        return QStringLiteral("Letter");
+    case QPageSize::Legal:
+        return QStringLiteral("Legal");
+    case QPageSize::Tabloid:
+        return QStringLiteral("Tabloid");
+    default:
+        return QPageSize::name(id);
+    }
+}
+
+PrinterCorrection SewingPrintDialog::correctionInUse() const
+{
+    return printercorrection::stored(ui->cbCorrection->currentData().toString()).value_or(PrinterCorrection());
+}
+
+void SewingPrintDialog::on_btnMarksAuto_clicked()
+{
+    for (PrintPreviewPage *page : ui->pages->pages())
+        page->mark()->returnToStart();
 }
 
 void SewingPrintDialog::applyOrientation()
@@ -131,6 +205,7 @@ void SewingPrintDialog::on_btnPrintSettings_clicked(bool)
     if (setup.exec() != QDialog::Accepted)
         return;
     showOrientation();
+    showPaper();
     rebuildPages();
 }
 
@@ -194,7 +269,19 @@ bool SewingPrintDialog::printPages()
     if (sheets.isEmpty())
         return true;
     const bool toFile = ui->cbPrintToFile->isChecked();
-    const SheetPrinter sheetPrinter(ui->pages->scene(), printer()->pageLayout());
+    SheetPrinter sheetPrinter(ui->pages->scene(), printer()->pageLayout());
+    sheetPrinter.setCorrection(correctionInUse().scale());
+    // The pattern shown, for the document's title.
+    lxLekalo *pattern = nullptr;
+    if (QGraphicsScene *scene = ui->pages->scene()) {
+        for (QGraphicsItem *item : scene->items()) {
+            if (QGraphicsObject *object = item->toGraphicsObject())
+                pattern = pattern ? pattern : qobject_cast<lxLekalo *>(object);
+        }
+    }
+    const printmetadata::PatternInfo info = printmetadata::describe(pattern);
+    if (!toFile)
+        printmetadata::apply(*printer(), info);
 
     QProgressDialog progress(tr("Printing"), tr("Abort"), 0, int(sheets.size()), this);
     progress.setWindowModality(Qt::WindowModal);
@@ -210,7 +297,8 @@ bool SewingPrintDialog::printPages()
     if (toFile) {
         QString error;
         const QString fileName = printer()->outputFileName();
-        if (sheetPrinter.writePdf(fileName, sheets, step, &error) < 0) {
+        const auto setup = [&info](QPdfWriter &writer) { printmetadata::apply(writer, info); };
+        if (sheetPrinter.writePdf(fileName, sheets, step, &error, setup) < 0) {
             progress.close();
             QMessageBox::warning(this, tr("Print", "message title"),
                                  tr("Can't save the file %1").arg(QDir::toNativeSeparators(fileName))

@@ -1,7 +1,10 @@
 // Orvanta: the print dialog: page grid, options, and printing at full scale or to PDF.
 #pragma once
 
+#include "print/printercorrection.h"
+
 #include <QAbstractPrintDialog>
+#include <QPageSize>
 #include <QGraphicsView>
 #include <QPointer>
 #include <memory>
@@ -27,6 +30,14 @@ public:
 
     PrintPagesSelect *pagesSelect() const;
 
+    // The papers offered when printing to a file, where Qt's page setup does not serve.
+    static QList<QPageSize::PageSizeId> filePapers();
+    // "A4", "Letter", ...: the name a paper is sold under.
+    static QString paperName(QPageSize::PageSizeId id);
+    // The correction the printed sheets get: that of the printer chosen under "Printer
+    // correction", or none.
+    PrinterCorrection correctionInUse() const;
+
 signals:
     // After each printed sheet, with the number printed so far.
     void sheetPrinted(int printed);
@@ -41,6 +52,8 @@ private slots:
     void on_rbPortrait_toggled();
     void on_rbLandscape_toggled();
     void pagesCheckChanged();
+    void on_cbPaper_currentIndexChanged(int index);
+    void on_btnMarksAuto_clicked();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -50,6 +63,9 @@ private:
     bool printerInstalled() const;
     void rebuildPages();
     void showOrientation();
+    void showPaper();
+    // Lists the stored corrections and chooses the one of the printer the sheets go to.
+    void fillCorrections();
     void applyOrientation();
     QString askPdfFileName();
     // Prints the checked pages with a progress window; false (message shown) if output failed.

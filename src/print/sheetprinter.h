@@ -5,9 +5,11 @@
 #include "print/pagegrid.h"
 
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 class QGraphicsScene;
 class QPagedPaintDevice;
@@ -37,8 +39,16 @@ public:
     SheetPrinter(QGraphicsScene *scene, const QPageLayout &layout);
 
     const PageGrid &grid() const { return pageGrid; }
-    // Every sheet, row by row, each with its mark list centred on the page or none.
+    // Every sheet, row by row, each with its mark list where it covers the least of the
+    // pattern (markPlace), or none.
     QVector<Sheet> allSheets(bool marks) const;
+
+    // A printer's scale error undone: every sheet is stretched by scale (across, down)
+    // about anchor (mm from the printable area's corner; by default its centre, which keeps
+    // a stretched sheet clear of the paper's edges) before it goes out. (1, 1), the default,
+    // prints as it is; a broken factor (not finite, not positive) counts as 1.
+    void setCorrection(const QSizeF &scale, std::optional<QPointF> anchor = std::nullopt);
+    QSizeF correction() const { return stretch; }
 
     // Prints sheets on device, which takes the paper of this printer's layout in full-page
     // mode. Returns the number of sheets printed, or -1 if device could not be opened.
@@ -62,8 +72,23 @@ public:
     // The mark list alone: columns x rows cells of 20 mm, the sheet's own cell filled.
     static void paintMarkList(QPainter *painter, const PageGrid &grid, const Sheet &sheet);
 
+    // Where the mark list of sheet (column, row) starts, as its centre in mm from the
+    // printable area's corner: of the four corners and four edge middles of the printable
+    // area (markInsetMm inside it), the place where the list covers the least of the
+    // pattern's lines and texts (counted as inked 2 x 2 mm cells), and among equals has the
+    // least within markClearanceMm around it; on a tie the first of top-left, top-right, bottom-left,
+    // bottom-right, then top, bottom, left and right middle. A mark list wider (higher)
+    // than the page is centred across (down) it.
+    static QPointF markPlace(QGraphicsScene *scene, const PageGrid &grid, int column, int row);
+    // The mark list keeps this far from the printable area's edges, where the joining
+    // edges lie.
+    static constexpr qreal markInsetMm = 3;
+    static constexpr qreal markClearanceMm = 2;
+
 private:
     QGraphicsScene *scene;
     QPageLayout layout;
     PageGrid pageGrid;
+    QSizeF stretch{1, 1};
+    std::optional<QPointF> stretchAnchor;
 };

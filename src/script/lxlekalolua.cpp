@@ -512,3 +512,8 @@ void lxLekaloLua::warn(const QString &title, const QString &text)
     else
         QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
 }
+
+QDialog *lxLekaloLua::parameterDialog() const
+{
+    return dialog;
+}

@@ -81,6 +81,7 @@ public:
     const QVector<LXLekaloItem *> &pieceList() const { return pieces; }
 
     lxLekaloLuaSettings *settingsDialog() const { return dialog; }
+    QDialog *parameterDialog() const override;
     lua_State *interpreter() const { return luaState; }
 
 public slots:

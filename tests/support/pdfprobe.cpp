@@ -39,6 +39,18 @@ PdfPages readPdfPages(const QString &fileName)
     return result;
 }
 
+QString pdfInfoField(const QString &fileName, const QString &field)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), fileName});
+    if (!info.waitForFinished(30000) || info.exitCode() != 0)
+        return QString();
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^%1:\\s*(.*)$").arg(QRegularExpression::escape(field)),
+                                                         QRegularExpression::MultilineOption).match(out);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
 QImage renderPdfPage(const QString &fileName, int page, int dpi)
 {
     QTemporaryDir dir;

@@ -18,6 +18,9 @@ struct PdfPages
     QList<QSizeF> sizesPt;     // every page's size in points, in order
 };
 PdfPages readPdfPages(const QString &fileName);
+// One field of the document information pdfinfo prints ("Title", "Creator"), trimmed;
+// empty when there is none.
+QString pdfInfoField(const QString &fileName, const QString &field);
 
 // One page (from 1) rendered in grey at dpi; null on failure.
 QImage renderPdfPage(const QString &fileName, int page, int dpi);

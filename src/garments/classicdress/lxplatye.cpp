@@ -501,6 +501,11 @@ void LXplatye::closeSettings()
         dialog->close();
 }
 
+QDialog *LXplatye::parameterDialog() const
+{
+    return dialog;
+}
+
 QRectF LXplatye::boundingRect() const
 {
     const QRectF back = backPiece->mapRectToParent(backPiece->boundingRect());

@@ -73,6 +73,7 @@ public:
     void setTitle(const QString &) override;
     QIcon icon() override;
     void closeSettings() override;
+    QDialog *parameterDialog() const override;
 
     // The union of both pieces' scene rectangles, each edge rounded to whole millimetres.
     QRectF boundingRect() const override;

@@ -293,6 +293,11 @@ void LXskirtKlesh::closeSettings()
         dialog->close();
 }
 
+QDialog *LXskirtKlesh::parameterDialog() const
+{
+    return dialog;
+}
+
 QRectF LXskirtKlesh::boundingRect() const
 {
     return outline.boundingRect() | guideLines.boundingRect();

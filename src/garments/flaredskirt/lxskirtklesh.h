@@ -52,6 +52,7 @@ public:
     void setTitle(const QString &title) override;
     QIcon icon() override;
     void closeSettings() override;
+    QDialog *parameterDialog() const override;
     QPainterPath ownOutline() const override { return outline; }
     QPainterPath ownThreads() const override { return guideLines; }
 

@@ -293,6 +293,11 @@ void lxPlatyeTrikotaz::closeSettings()
         dialog->close();
 }
 
+QDialog *lxPlatyeTrikotaz::parameterDialog() const
+{
+    return dialog;
+}
+
 QRectF lxPlatyeTrikotaz::boundingRect() const
 {
     const QRectF both = backPiece->mapRectToParent(backPiece->boundingRect())

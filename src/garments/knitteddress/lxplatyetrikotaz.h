@@ -78,6 +78,7 @@ public:
     void setTitle(const QString &) override;
     QIcon icon() override;
     void closeSettings() override;
+    QDialog *parameterDialog() const override;
 
     // Both pieces as placed side by side, each edge rounded outwards to a whole millimetre.
     QRectF boundingRect() const override;

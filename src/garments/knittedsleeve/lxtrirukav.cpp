@@ -192,6 +192,11 @@ void lxTriRukav::closeSettings()
         dialog->close();
 }
 
+QDialog *lxTriRukav::parameterDialog() const
+{
+    return dialog;
+}
+
 QRectF lxTriRukav::boundingRect() const
 {
     return sleevePiece->mapRectToParent(sleevePiece->boundingRect());

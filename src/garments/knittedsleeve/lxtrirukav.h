@@ -57,6 +57,7 @@ public:
     void setTitle(const QString &) override;
     QIcon icon() override;
     void closeSettings() override;
+    QDialog *parameterDialog() const override;
 
     // The sleeve piece's outline and grain line.
     QRectF boundingRect() const override;

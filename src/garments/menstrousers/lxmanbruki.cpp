@@ -278,6 +278,11 @@ void lxManBruki::closeSettings()
         dialog->close();
 }
 
+QDialog *lxManBruki::parameterDialog() const
+{
+    return dialog;
+}
+
 QRectF lxManBruki::boundingRect() const
 {
     const QRectF r = frontPiece->mapRectToParent(frontPiece->boundingRect())

@@ -58,6 +58,7 @@ public:
     QString sizeName() override;
     void setTitle(const QString &) override;
     void closeSettings() override;
+    QDialog *parameterDialog() const override;
 
     // Both pieces' extent in the pattern, each edge rounded to a whole millimetre.
     QRectF boundingRect() const override;

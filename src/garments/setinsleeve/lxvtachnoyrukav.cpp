@@ -257,6 +257,11 @@ void lxVtachnoyRukav::closeSettings()
         dialog->close();
 }
 
+QDialog *lxVtachnoyRukav::parameterDialog() const
+{
+    return dialog;
+}
+
 QRectF lxVtachnoyRukav::boundingRect() const
 {
     return outline.boundingRect();

@@ -56,6 +56,7 @@ public:
     void setTitle(const QString &) override;
     QIcon icon() override;
     void closeSettings() override;
+    QDialog *parameterDialog() const override;
     QPainterPath ownOutline() const override { return outline; }
     QPainterPath ownThreads() const override { return threads; }
 

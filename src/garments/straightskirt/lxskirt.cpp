@@ -111,6 +111,11 @@ StraightSkirt *LXskirt::settingsDialog() const
     return dialog;
 }
 
+QDialog *LXskirt::parameterDialog() const
+{
+    return dialog;
+}
+
 QGraphicsItem *LXskirt::graphicsItem()
 {
     return this;

@@ -51,6 +51,7 @@ public:
     void setTitle(const QString &) override;
     QIcon icon() override;
     void closeSettings() override;
+    QDialog *parameterDialog() const override;
 
     // The pieces' extent: the outline of the one piece item.
     QRectF boundingRect() const override;

@@ -289,6 +289,11 @@ void lxBruki::closeSettings()
         dialog->close();
 }
 
+QDialog *lxBruki::parameterDialog() const
+{
+    return dialog;
+}
+
 QRectF lxBruki::boundingRect() const
 {
     const QRectF r = frontPiece->mapRectToParent(frontPiece->boundingRect())

@@ -59,6 +59,7 @@ public:
     void setTitle(const QString &) override;
     QIcon icon() override;
     void closeSettings() override;
+    QDialog *parameterDialog() const override;
 
     // Both pieces' extent in the pattern, each edge rounded to a whole millimetre.
     QRectF boundingRect() const override;
