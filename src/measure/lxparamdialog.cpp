@@ -90,10 +90,19 @@ void lxParamDialog::measureChanged(int index)
 
 bool lxParamDialog::checkFields()
 {
+    // Every shown field is checked, so every wrong one turns red; a hidden field is not the
+    // user's to correct. The field shapeRefusal() explains in its own words does not stop
+    // the check here.
+    const QDoubleSpinBox *later = fieldExplainedLater();
     bool valid = true;
     const auto boxes = findChildren<ExDblSpinBox *>();
-    for (ExDblSpinBox *box : boxes)
-        valid = box->checkValue() && valid; // every box is checked, so every wrong one turns red
+    for (ExDblSpinBox *box : boxes) {
+        if (!box->isVisibleTo(this))
+            continue;
+        const bool ok = box->checkValue();
+        if (box != later)
+            valid = ok && valid;
+    }
     return valid;
 }
 

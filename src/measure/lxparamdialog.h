@@ -7,6 +7,8 @@
 #include "measure/standartsizes.h"
 
 #include <QDialog>
+
+#include <cmath>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -80,6 +82,11 @@ public:
 
     standartSizes *presets() const { return panel; }
 
+    // A field's centimetres as the record's millimetres. The fields show one decimal;
+    // rounding to a tenth of a millimetre keeps 32.8 cm at exactly 328 mm instead of
+    // 327.99999999999994.
+    static double millimetres(double centimetres) { return std::round(centimetres * 100) / 10; }
+
 signals:
     // The user changed a value (never sent for values the program loads).
     void measParamsChanged();
@@ -128,9 +135,12 @@ protected:
 
     // Call once after setupUi: wires the button box, every spin box and the presets panel.
     void connectParams(standartSizes *presets, QDialogButtonBox *buttonBox);
-    // Checks the fields; the default checks every ExDblSpinBox of the dialog (all of them,
+    // Checks the fields: every shown ExDblSpinBox must be greater than zero (all are checked,
     // so that every invalid one turns red).
     virtual bool checkFields();
+    // A field whose empty value shapeRefusal() explains in its own words (a bust girth that
+    // presets of older versions do not hold); checkFields lets it through. None by default.
+    virtual const QDoubleSpinBox *fieldExplainedLater() const { return nullptr; }
     // The context of the warning's texts; the default is the dialog's class name.
     virtual const char *translationContext() const;
     virtual void loadPreset(int index) = 0;

@@ -6,15 +6,6 @@
 
 #include <cmath>
 
-namespace {
-// The fields show centimetres with one decimal; the record holds millimetres. Rounding to a
-// tenth of a millimetre keeps 32.8 cm at exactly 328 mm.
-double millimetres(double centimetres)
-{
-    return std::round(centimetres * 100) / 10;
-}
-} // namespace
-
 LXplatyeSettings::LXplatyeSettings(QWidget *parent)
     : lxMeasureDialog(parent)
     , ui(new Ui::LXplatyeSettings)
@@ -52,19 +43,10 @@ void LXplatyeSettings::retranslate()
     ui->retranslateUi(this);
 }
 
-bool LXplatyeSettings::checkFields()
+const QDoubleSpinBox *LXplatyeSettings::fieldExplainedLater() const
 {
-    // Every field is checked (so every wrong one turns red), but an empty bust girth alone
-    // goes on to shapeRefusal(), which names it: presets saved before the bust girth was
-    // stored leave it empty.
-    bool others = true;
-    const auto boxes = findChildren<ExDblSpinBox *>();
-    for (ExDblSpinBox *b : boxes) {
-        const bool valid = b->checkValue();
-        if (b != ui->dsbCg)
-            others = others && valid;
-    }
-    return others;
+    // Presets saved before the bust girth was stored leave it empty: shapeRefusal() asks for it.
+    return ui->dsbCg;
 }
 
 std::optional<lxParamDialog::Refusal> LXplatyeSettings::shapeRefusal() const

@@ -21,8 +21,7 @@ public:
 protected:
     void setFields(const platye_setting_c &record) override;
     void retranslate() override;
-    // A missing bust girth is not a plain wrong value: it is named by shapeRefusal().
-    bool checkFields() override;
+    const QDoubleSpinBox *fieldExplainedLater() const override;
     std::optional<Refusal> shapeRefusal() const override;
 
 private:

@@ -6,15 +6,6 @@
 
 #include <cmath>
 
-namespace {
-// The fields show centimetres; the record holds millimetres. Rounding to a tenth of a
-// millimetre keeps 32.8 cm at exactly 328 mm.
-double millimetres(double centimetres)
-{
-    return std::round(centimetres * 100) / 10;
-}
-} // namespace
-
 Klesh_settings::Klesh_settings(QWidget *parent)
     : lxMeasureDialog(parent)
     , ui(new Ui::Klesh_settings)
@@ -75,17 +66,6 @@ void Klesh_settings::loadPreset(int index)
     skirt_klesh_setting_c record = presets()->measureAs<skirt_klesh_setting_c>(index);
     record.kind = skirtKind;
     loadSettings(record);
-}
-
-bool Klesh_settings::checkFields()
-{
-    bool valid = true;
-    const auto boxes = findChildren<ExDblSpinBox *>();
-    for (ExDblSpinBox *box : boxes) {
-        if (box->isVisibleTo(this))
-            valid = box->checkValue() && valid; // every visible box, so every wrong one turns red
-    }
-    return valid;
 }
 
 std::optional<lxParamDialog::Refusal> Klesh_settings::shapeRefusal() const

@@ -10,12 +10,6 @@
 
 namespace {
 
-// The fields show centimetres with one decimal; the record holds millimetres. Rounding to a
-// tenth of a millimetre keeps 32.8 cm at exactly 328 mm instead of 327.99999999999994.
-double millimetres(double centimetres)
-{
-    return std::round(centimetres * 100) / 10;
-}
 
 // The least value the fields can show (a tenth of a centimetre) that lies above the length
 // limit (millimetres), as text in centimetres.

@@ -8,11 +8,6 @@
 #include <cmath>
 
 namespace {
-// The fields show centimetres with one decimal; the record holds millimetres.
-double millimetres(double centimetres)
-{
-    return std::round(centimetres * 100) / 10;
-}
 
 // The lower sleeve runs at least this far below the elbow line (millimetres).
 constexpr double lowerSleeveMinimum = 20;
@@ -65,19 +60,10 @@ void lxVRukavSettings::retranslate()
     ui->retranslateUi(this);
 }
 
-bool lxVRukavSettings::checkFields()
+const QDoubleSpinBox *lxVRukavSettings::fieldExplainedLater() const
 {
-    // Every field is checked (so every wrong one turns red), but an empty bust girth alone
-    // goes on to shapeRefusal(), which names it: presets saved before the bust girth was
-    // stored leave it empty.
-    bool others = true;
-    const auto boxes = findChildren<ExDblSpinBox *>();
-    for (ExDblSpinBox *b : boxes) {
-        const bool valid = b->checkValue();
-        if (b != ui->dsbCg)
-            others = others && valid;
-    }
-    return others;
+    // Presets saved before the bust girth was stored leave it empty: shapeRefusal() asks for it.
+    return ui->dsbCg;
 }
 
 std::optional<lxParamDialog::Refusal> lxVRukavSettings::shapeRefusal() const

@@ -21,8 +21,7 @@ public:
 protected:
     void setFields(const lxVtRukav_setting_c &record) override;
     void retranslate() override;
-    // A missing bust girth is not a plain wrong value: it is named by shapeRefusal().
-    bool checkFields() override;
+    const QDoubleSpinBox *fieldExplainedLater() const override;
     // Lengths that would turn the lower sleeve inside out: a wrist above the elbow line or
     // the underarm line, an elbow above the underarm line.
     std::optional<Refusal> shapeRefusal() const override;

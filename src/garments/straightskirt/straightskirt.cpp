@@ -5,15 +5,6 @@
 
 #include <cmath>
 
-namespace {
-// The fields show centimetres with one decimal; the record holds millimetres. Rounding to a
-// tenth of a millimetre keeps 32.8 cm at exactly 328 mm instead of 327.99999999999994.
-double millimetres(double centimetres)
-{
-    return std::round(centimetres * 100) / 10;
-}
-} // namespace
-
 StraightSkirt::StraightSkirt(QWidget *parent)
     : lxMeasureDialog(parent)
     , ui(new Ui::StraightSkirt)

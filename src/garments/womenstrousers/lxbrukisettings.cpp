@@ -7,15 +7,6 @@
 
 #include <cmath>
 
-namespace {
-// The fields show centimetres with one decimal; the record holds millimetres, rounded to a
-// tenth of a millimetre so that 32.8 cm is exactly 328 mm.
-double millimetres(double centimetres)
-{
-    return std::round(centimetres * 100) / 10;
-}
-} // namespace
-
 lxBrukiSettings::lxBrukiSettings(QWidget *parent)
     : lxMeasureDialog(parent)
     , ui(new Ui::lxBrukiSettings)
