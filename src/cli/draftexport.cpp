@@ -174,7 +174,8 @@ bool writeSvg(QGraphicsScene *scene, QIODevice *device, const QString &title,
               const QString &description)
 {
     const QRectF r = draftRect(scene);
-    if (!scene || r.isEmpty())
+    // The size is kept in whole tenths of a millimetre (an int).
+    if (!scene || r.isEmpty() || !(r.width() < 2e8 && r.height() < 2e8))
         return false;
 
     // QSvgGenerator sizes the drawing in whole device pixels: at 254 dpi a pixel is a tenth

@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <cmath>
 #include <memory>
 
 namespace commandline {
@@ -86,6 +87,9 @@ std::optional<Failure> exportModel(const ExportOptions &o)
     } release{scene, lekalo.get()};
     if (rect.isEmpty())
         return Failure{QStringLiteral("model \"%1\" drafted nothing").arg(o.model)};
+    if (!std::isfinite(rect.width()) || !std::isfinite(rect.height()))
+        return Failure{QStringLiteral("model \"%1\" drafted a pattern whose size is not a finite number "
+                                      "(a point lies at infinity)").arg(o.model)};
 
     draftexport::DraftInfo info;
     info.model = entry->id;

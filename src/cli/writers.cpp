@@ -24,6 +24,10 @@ std::optional<Failure> writeJson(const ExportOptions &o, const Draft &d)
 
 std::optional<Failure> writeSvg(const ExportOptions &o, const Draft &d)
 {
+    // The drawing's size is kept in whole tenths of a millimetre (an int).
+    if (!(d.rect.width() < 2e8 && d.rect.height() < 2e8))
+        return Failure{QStringLiteral("cannot write %1: the pattern is %2 x %3 mm, more than an SVG drawing can hold")
+                           .arg(o.output).arg(d.rect.width(), 0, 'g', 6).arg(d.rect.height(), 0, 'g', 6)};
     QSaveFile file(o.output);
     if (!file.open(QIODevice::WriteOnly))
         return Failure{QStringLiteral("cannot write %1: %2").arg(o.output, file.errorString())};
@@ -40,10 +44,17 @@ std::optional<Failure> writePdf(const ExportOptions &o, const Draft &d)
     QPageLayout layout(paperSize(o.paper), o.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
     if (o.singleSheet) {
         const QSizeF sheet(d.rect.width() + 2 * PageGrid::marginMm + 1, d.rect.height() + 2 * PageGrid::marginMm + 1);
+        if (!(sheet.width() <= PageGrid::maxSheetSideMm && sheet.height() <= PageGrid::maxSheetSideMm))
+            return Failure{QStringLiteral("cannot write %1: one sheet of %2 x %3 mm is larger than PDF viewers "
+                                          "accept (%4 mm a side); leave out --single-sheet to tile it")
+                               .arg(o.output).arg(sheet.width(), 0, 'f', 0).arg(sheet.height(), 0, 'f', 0)
+                               .arg(PageGrid::maxSheetSideMm)};
         layout = QPageLayout(QPageSize(sheet, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                              QPageLayout::Portrait, QMarginsF());
     }
     const SheetPrinter printer(d.scene, layout);
+    if (printer.grid().problem() != PageGrid::Problem::None)
+        return Failure{QStringLiteral("cannot write %1: %2").arg(o.output, QString::fromLatin1(PageGrid::problemText(printer.grid().problem())))};
     const QVector<Sheet> sheets = printer.allSheets(o.marks && !o.singleSheet);
     const QString creator = QStringLiteral("Orvanta %1").arg(QStringLiteral(ORVANTA_VERSION));
     const QString pdfTitle = QStringLiteral("%1; %2").arg(d.title, d.description);
