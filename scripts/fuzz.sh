@@ -2,6 +2,7 @@
 # Fuzzes one target with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer:
 #   bash scripts/fuzz.sh TARGET SECONDS      TARGET: luaapi, presets or cliargs
 # Builds with Debian's clang in build/fuzz (installing clang and its runtime when missing).
+# tests/fuzz/TARGET.dict, when there is one, gives libFuzzer the words of the input.
 # New inputs go to build/fuzz/corpus/TARGET; an input that finds a fault is written to
 # build/fuzz/findings/TARGET/. Copy it into tests/fuzz/corpus/TARGET/ once the fault is mended:
 # the test command replays that folder.
@@ -37,5 +38,7 @@ chmod 700 "$build/fuzz-home/runtime"
 export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$PWD/$build/fuzz-home/config" \
        XDG_RUNTIME_DIR="$PWD/$build/fuzz-home/runtime" HOME="$PWD/$build/fuzz-home" \
        ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+dict=()
+[ -f "tests/fuzz/${target}.dict" ] && dict=(-dict="tests/fuzz/${target}.dict")
 exec "$build/bin/fuzz_${target}" -max_total_time="$seconds" -max_len=4096 -timeout=20 -rss_limit_mb=4096 \
-     -artifact_prefix="$findings/" "$corpus" "tests/fuzz/corpus/$target"
+     "${dict[@]}" -artifact_prefix="$findings/" "$corpus" "tests/fuzz/corpus/$target"

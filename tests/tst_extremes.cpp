@@ -1,16 +1,19 @@
-// Every field of every model at values no body has (0.1 mm, 1 mm, 9999 mm) and on both sides
+// Every field of every model at values no body has (0.1 mm, 1 mm, the largest value the field
+// holds, 9999 mm) and on both sides
 // of every value where the model starts or stops refusing, typed into the model's own dialog
 // the way 'orvanta export --set KEY=VALUE' types it. The answer is a refusal that names a
 // field, or a drawing with finite coordinates and no empty piece: never NaN, a hang or a crash.
 // The fields are found by key in each dialog, so a garment added to the model catalogue is
 // covered without touching this file.
 #include "app/modelcatalog.h"
+#include "cli/dialogdriver.h"
 #include "cli/exportcommand.h"
 #include "support/draftcheck.h"
 #include "support/presetsettings.h"
 #include "view/patternscene.h"
 
-#include <QRegularExpression>
+#include <QDialog>
+#include <QDoubleSpinBox>
 #include <QtTest>
 
 namespace {
@@ -92,6 +95,7 @@ void tst_Extremes::everyFieldAtItsEdges()
     QVERIFY2(entry, qPrintable(error));
 
     QMap<QString, double> defaults;   // centimetres
+    QMap<QString, double> largest;    // centimetres
     {
         commandline::ExportOptions o;
         o.model = model;
@@ -102,8 +106,18 @@ void tst_Extremes::everyFieldAtItsEdges()
         QVERIFY2(d.ok(), qPrintable(d.why()));
         for (auto it = d.parameters.cbegin(); it != d.parameters.cend(); ++it)
             defaults.insert(it.key(), it.value() / 10.0);
+        // The largest value each field holds: the pattern keeps its dialog while it lives.
+        for (QWidget *w : QApplication::allWidgets()) {
+            auto *dialog = qobject_cast<QDialog *>(w);
+            if (!dialog || !dialog->findChild<QWidget *>(QStringLiteral("presets")))
+                continue;
+            const QMap<QString, QDoubleSpinBox *> fields = commandline::dialogFields(dialog);
+            for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+                largest.insert(it.key(), it.value()->maximum());
+        }
     }
     QVERIFY(!defaults.isEmpty());
+    QCOMPARE(largest.keys(), defaults.keys());
 
     QStringList faults;
     int refusals = 0;
@@ -111,7 +125,8 @@ void tst_Extremes::everyFieldAtItsEdges()
         const QString key = it.key();
         const double usual = it.value();
         // From no body at all to far beyond any body, with the usual value's neighbourhood.
-        QList<double> ladder{0.01, 0.1, usual * 0.25, usual * 0.5, usual * 0.8, usual * 1.25, usual * 2, 999.9};
+        QList<double> ladder{0.01, 0.1, usual * 0.25, usual * 0.5, usual * 0.8, usual * 1.25, usual * 2,
+                             largest.value(key), 999.9};
         std::sort(ladder.begin(), ladder.end());
         QList<Probe> answers;
         for (double cm : ladder)
