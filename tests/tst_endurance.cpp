@@ -11,6 +11,7 @@
 #include "view/lxtabwidget.h"
 
 #include <QFile>
+#include <QPixmapCache>
 #include <QtTest>
 
 #include <malloc.h>
@@ -29,10 +30,13 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-// Bytes the program holds on the heap now.
+// Bytes the program holds on the heap now, without the toolkit's pixmap cache: every tab's
+// icon is a new QIcon, and its 16 px picture is cached under that icon's own key until the
+// cache's limit (10 MB) pushes out the oldest.
 qint64 heapInUse()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QPixmapCache::clear();
 #ifdef ORVANTA_ASAN
     return qint64(__sanitizer_get_current_allocated_bytes());
 #else
@@ -125,9 +129,8 @@ void tst_Endurance::twoHundredTabs()
     const qint64 grown = heapInUse() - start;
     qInfo("heap after 200 tabs opened and closed: %+lld bytes (%+lld per tab)",
           static_cast<long long>(grown), static_cast<long long>(grown / 200));
-    // A tab that kept its view, scene, pattern or dialog would leave tens of kilobytes behind;
-    // what the toolkit keeps (under a kilobyte a tab, reachable, no leak at exit) stays below this.
-    QVERIFY2(grown < 400 * 1024, qPrintable(QString::number(grown)));
+    // A tab that kept its view, scene, pattern or dialog would leave tens of kilobytes behind.
+    QVERIFY2(grown < 64 * 1024, qPrintable(QString::number(grown)));
 }
 
 void tst_Endurance::aThousandRebuilds_data()

@@ -1,6 +1,9 @@
 // Hostile patterns as a user could make them with a script of their own: far too large to
 // print, or reaching infinity. Export says why on stderr and fails; the print dialog says it too.
 #include "print/sewingprintdialog.h"
+#include "script/lxlekalolua.h"
+#include "view/lxlekaloview.h"
+#include "view/lxtabwidget.h"
 #include "support/modal.h"
 
 #include <QCheckBox>
@@ -64,6 +67,8 @@ private slots:
     void exportRefusesWhatCannotBePrinted_data();
     void exportRefusesWhatCannotBePrinted();
     void printDialogSaysWhyItCannotPrint();
+    void viewShowsWhatItCan_data();
+    void viewShowsWhatItCan();
 
 private:
     QTemporaryDir dir;
@@ -150,6 +155,33 @@ void tst_HostileInput::printDialogSaysWhyItCannotPrint()
     QVERIFY(seen && seen->seen);
     QCOMPARE(seen->title, QStringLiteral("Print"));
     QVERIFY2(seen->text.contains(QLatin1String("more than 1000 sheets")), qPrintable(seen->text));
+}
+
+void tst_HostileInput::viewShowsWhatItCan_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("a piece at 1e300") << frame(100, 100) + "\nlocal q = createLekalo(); move(q, {0, 0}); "
+                                                          "line(q, {100, 0}); finish(q); lekaloMove(q, {1e300, 0})";
+    QTest::newRow("extent at infinity") << frame(100, 100) + "\nlekaloMove(p, {-1.7e308, 0})\n"
+                                                            "local q = createLekalo(); move(q, {0, 0}); "
+                                                            "line(q, {100, 0}); finish(q); lekaloMove(q, {1.7e308, 0})";
+}
+
+// The same patterns opened in a tab: the view fits, paints and closes without a crash or a hang.
+void tst_HostileInput::viewShowsWhatItCan()
+{
+    QFETCH(QByteArray, body);
+    lxTabWidget tabs;
+    tabs.resize(600, 400);
+    tabs.show();
+    auto *pattern = new lxLekaloLua(script(body), nullptr, [](const QString &, const QString &) {});
+    QVERIFY(pattern->build(measure_c().toMap()));
+    tabs.addLekalo(pattern);
+    QVERIFY(!tabs.grab().isNull());
+    QCOMPARE(tabs.currentLekalo(), pattern);
+    tabs.on_tabCloseRequested(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(tabs.count(), 0);
 }
 
 QTEST_MAIN(tst_HostileInput)
