@@ -1,13 +1,18 @@
 // Fuzz target: random sequences of calls to the pattern functions scripts draft with, with
 // random arguments (numbers at the edges of double, nil, strings, points, lines, lists).
-// What must hold: no function raises a Lua error or crashes, and the pieces hold only finite
-// coordinates, whatever a script passes.
+// What must hold: no function raises a Lua error or crashes, the pieces hold only finite
+// coordinates, whatever a script passes, and the pattern can be tiled and painted.
 #include "fuzzsupport.h"
 
 #include "pattern/lxlekaloitem.h"
+#include "print/pagegrid.h"
 #include "script/lxlekalolua.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
 #include <QPainterPath>
 
 #include <lua.hpp>
@@ -200,9 +205,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (!finite(label->pos()) || !std::isfinite(label->rotation()))
                 fuzzsupport::fault("a label's place is not finite");
         }
-        // What the view and the print tiling ask of every piece.
-        (void)piece->boundingRect();
-        (void)piece->pieceSceneRect();
     }
+
+    // What the view and the print tiling do with the pieces: the extent, the page grid, and a
+    // picture of the whole (a finite extent only; the view and export refuse the others).
+    static QGraphicsScene scene;
+    scene.addItem(pattern);
+    const QRectF extent = scene.itemsBoundingRect();
+    const PageGrid grid = PageGrid::forLayout(extent, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    if (grid.count() > PageGrid::maxPages)
+        fuzzsupport::fault("more sheets than the grid allows");
+    if (std::isfinite(extent.width()) && std::isfinite(extent.height()) && !extent.isEmpty()) {
+        QImage picture(32, 32, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        scene.render(&painter, QRectF(0, 0, 32, 32), extent);
+    }
+    scene.removeItem(pattern);
     return 0;
 }
