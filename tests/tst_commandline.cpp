@@ -1,5 +1,6 @@
 // Tests of the command line: the real executable, run headless, as a user's script would.
 #include "measure/measure_c.h"
+#include "measure/presetfile.h"
 #include "measure/sizestore.h"
 
 #include <QDir>
@@ -30,7 +31,17 @@ QString orvanta()
     return qEnvironmentVariable("ORVANTA_BINARY_DIR") + QStringLiteral("/bin/orvanta");
 }
 
-Run run(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+// The environment with the messages' language pinned (English unless lang says otherwise).
+QProcessEnvironment withLocale(const QString &lang)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LANG"), lang);
+    return env;
+}
+
+Run run(const QStringList &args, const QProcessEnvironment &env = withLocale(QStringLiteral("C")))
 {
     QProcess p;
     QProcessEnvironment e = env;
@@ -47,6 +58,36 @@ Run run(const QStringList &args, const QProcessEnvironment &env = QProcessEnviro
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+Run runIn(const QStringList &args, const QString &lang)
+{
+    return run(args, withLocale(lang));
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every stored preset, as the settings store holds it.
+QMap<QString, QVariant> storedPresets()
+{
+    QSettings settings(QStringLiteral("Marnoq"), QStringLiteral("Orvanta"));
+    settings.sync();
+    QMap<QString, QVariant> all;
+    for (const QString &key : settings.allKeys())
+        all.insert(key, settings.value(key));
+    return all;
+}
+
+bool hasCyrillic(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF)
+            return true;
+    return false;
 }
 
 QJsonObject readJson(const QString &path)
@@ -369,6 +410,295 @@ private slots:
         const Run r = run({"export", "straight-skirt", "-o", "/nonexistent-folder/skirt.json"});
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("cannot write /nonexistent-folder/skirt.json"), qPrintable(r.err));
+    }
+
+
+    // An unknown word or option never starts the window (which would complain about the
+    // missing display): it is a usage error of the command line.
+    void unknownWordsAreUsageErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown word") << QStringList{"frobnicate"} << "unknown command \"frobnicate\"";
+        QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "unknown option --colour";
+        QTest::newRow("keys without a model") << QStringList{"keys"} << "keys needs a MODEL";
+        QTest::newRow("models with a word") << QStringList{"models", "all"} << "unexpected argument all";
+    }
+    void unknownWordsAreUsageErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        const Run r = runIn(args, "C");
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(message) && r.err.contains("orvanta --help"), qPrintable(r.err));
+        QVERIFY2(!r.err.contains("display", Qt::CaseInsensitive), qPrintable(r.err));
+    }
+
+    // One rule: messages, the system's reasons included, follow --lang, else the locale.
+    void messagesComeInOneLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("lang");
+        QTest::addColumn<bool>("russian");
+        QTest::newRow("C locale") << "C" << QStringList() << false;
+        QTest::newRow("Russian locale") << "ru_RU.UTF-8" << QStringList() << true;
+        QTest::newRow("Russian locale, --lang en") << "ru_RU.UTF-8" << QStringList{"--lang", "en"} << false;
+        QTest::newRow("C locale, --lang ru") << "C" << QStringList{"--lang", "ru"} << true;
+    }
+    void messagesComeInOneLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, lang);
+        QFETCH(bool, russian);
+        const Run r = runIn(QStringList{"export", "straight-skirt", "-o", "/nonexistent-folder/s.json"} + lang, locale);
+        QCOMPARE(r.exitCode, 1);
+        const QString reason = r.err.section("/nonexistent-folder/s.json: ", 1).trimmed();
+        QVERIFY2(!reason.isEmpty(), qPrintable(r.err));
+        if (russian) {
+            QVERIFY2(r.err.startsWith("orvanta: не удаётся записать"), qPrintable(r.err));
+            QVERIFY2(hasCyrillic(reason), qPrintable(r.err));
+        } else {
+            QVERIFY2(r.err.startsWith("orvanta: cannot write") && !hasCyrillic(r.err), qPrintable(r.err));
+        }
+        const Run help = runIn(QStringList{"--help"} + lang, locale);
+        QVERIFY2(help.out.contains(russian ? "Язык: сообщения" : "Language: messages"), qPrintable(help.out));
+    }
+
+    // The annotation's short names in either language, and the key in any case.
+    void setTakesTheAnnotationsNames_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("millimetres");
+        QTest::newRow("Сб") << "Сб=48" << "Cb" << 480.0;
+        QTest::newRow("Ст") << "Ст=30.5" << "Ct" << 305.0;
+        QTest::newRow("Ди") << "Ди=60" << "Du" << 600.0;
+        QTest::newRow("Дст1") << "Дст1=41" << "Dst" << 410.0;
+        QTest::newRow("HC (English)") << "HC=48" << "Cb" << 480.0;
+        QTest::newRow("ct (lower case)") << "ct=30" << "Ct" << 300.0;
+    }
+    void setTakesTheAnnotationsNames()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, key);
+        QFETCH(double, millimetres);
+        const QString out = dir.filePath("named.json");
+        const Run r = run({"export", "straight-skirt", "--set", set, "-o", out});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QJsonObject draft = readJson(out);
+        QCOMPARE(draft.value("parameters").toObject().value(key).toDouble(), millimetres);
+        QCOMPARE(draft.value("changed").toArray(), QJsonArray{key});
+    }
+
+    // Key, label, unit and the value at 164/44 (table: Ct 328, Cb 460, Du_skirt 570, Dst 400).
+    void keysListsTheDialogsFields()
+    {
+        const Run r = run({"keys", "straight-skirt", "--lang", "en"});
+        QCOMPARE(r.exitCode, 0);
+        const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines.contains("Ct\tWaist Circ (WC)\tcm\t32.8"), qPrintable(r.out));
+        for (const char *line : {"Cb\t", "Du\t", "Dst\t"})
+            QVERIFY2(r.out.contains(QLatin1String(line)), line);
+        QVERIFY(r.out.contains(QRegularExpression("\\nDst\\t[^\\t]+\\tcm\\t40\\n")));
+        const Run script = run({"keys", "knitted-trousers", "--lang", "ru"});
+        QCOMPARE(script.exitCode, 0);
+        QVERIFY2(script.out.contains(QRegularExpression("(^|\\n)Ct\\tПолуобхват талии \\(Ст\\)\\tcm\\t32.8\\n")),
+                 qPrintable(script.out));
+    }
+
+    // The edited entry's "*" stays in the window: the title names height, size and changes.
+    void titleNamesTheSizeAndWhatChanged()
+    {
+        const QString out = dir.filePath("changed.pdf");
+        const Run r = run({"export", "straight-skirt", "--set", "Ct=35", "--set", "Du=60", "-o", out});
+        QCOMPARE(r.exitCode, 0);
+        const QString title = pdfinfo(out).section("Title:", 1).section('\n', 0, 0).trimmed();
+        QVERIFY2(title.startsWith("straight-skirt 164/44, changed: Ct, Du;"), qPrintable(title));
+        QVERIFY2(!title.contains('*'), qPrintable(title));
+        // The XMP metadata carries every parameter in millimetres, the language and version.
+        QProcess meta;
+        meta.start(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), out});
+        QVERIFY(meta.waitForFinished(30000));
+        const QString xmp = QString::fromUtf8(meta.readAllStandardOutput());
+        for (const char *part : {"<orvanta:model>straight-skirt</orvanta:model>", "<orvanta:size>44</orvanta:size>",
+                                 "<orvanta:parametersMm>Cb=460 Ct=350 Dst=400 Du=600</orvanta:parametersMm>",
+                                 "<orvanta:changed>Ct Du</orvanta:changed>", "<orvanta:lang>en</orvanta:lang>",
+                                 "<orvanta:version>" ORVANTA_VERSION "</orvanta:version>"})
+            QVERIFY2(xmp.contains(QLatin1String(part)), part);
+    }
+
+    // Two heights by three sizes: six files, each the very file a single export writes.
+    void batchWritesOneFileACombination()
+    {
+        QTemporaryDir out;
+        const Run r = run({"export", "straight-skirt", "--heights", "164,170", "--sizes", "44,46,48",
+                           "-o", out.filePath("batch/skirt-{height}-{size}.svg")});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(r.err.count(QRegularExpression("\\[\\d/6\\] wrote ")), 6);
+        QCOMPARE(QDir(out.filePath("batch")).entryList(QDir::Files).size(), 6);
+        for (const QString h : {"164", "170"}) {
+            for (const QString s : {"44", "46", "48"}) {
+                const QString single = out.filePath("single.svg");
+                QCOMPARE(run({"export", "straight-skirt", "--height", h, "--size", s, "-o", single}).exitCode, 0);
+                const QByteArray batch = readBytes(out.filePath(QStringLiteral("batch/skirt-%1-%2.svg").arg(h, s)));
+                QVERIFY(batch.contains(QStringLiteral("<title>straight-skirt %1/%2</title>").arg(h, s).toUtf8()));
+                QVERIFY2(batch == readBytes(single), qPrintable(h + "/" + s));
+            }
+        }
+    }
+
+    void severalPresetsWriteOneFileEach()
+    {
+        SizeStore store;
+        measure_c a, b;
+        for (measure_c *m : {&a, &b}) {
+            m->setValue("Ct", 300);
+            m->setValue("Cb", 450);
+            m->setValue("Du_skirt", 600);
+            m->setValue("Dst", 400);
+        }
+        b.setValue("Ct", 310);
+        QVERIFY(store.saveUserPreset("Batch A", a));
+        QVERIFY(store.saveUserPreset("Batch B", b));
+        QTemporaryDir out;
+        const Run r = run({"export", "straight-skirt", "--preset", "Batch A", "--preset", "Batch B",
+                           "-o", out.filePath("{model}-{preset}.json")});
+        store.removeUserPreset("Batch A");
+        store.removeUserPreset("Batch B");
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(readJson(out.filePath("straight-skirt-Batch A.json")).value("parameters").toObject().value("Ct").toDouble(), 300.0);
+        QCOMPARE(readJson(out.filePath("straight-skirt-Batch B.json")).value("parameters").toObject().value("Ct").toDouble(), 310.0);
+    }
+
+    void batchGoesOnPastAFailure()
+    {
+        QTemporaryDir out;
+        const Run r = run({"export", "straight-skirt", "--sizes", "44,45,46", "-o", out.filePath("s-{size}.json")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("164/45: unknown size \"45\"") && r.err.contains("2 written, 1 failed"), qPrintable(r.err));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), (QStringList{"s-44.json", "s-46.json"}));
+    }
+
+    void collidingNamesWriteNothing_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no placeholder") << QStringList{"--sizes", "44,46", "-o", "same.json"};
+        QTest::newRow("size only, two heights") << QStringList{"--heights", "164,170", "--sizes", "44", "-o", "s-{size}.json"};
+        QTest::newRow("two presets of one name") << QStringList{"--preset", "A", "--preset", "A", "-o", "{preset}.json"};
+    }
+    void collidingNamesWriteNothing()
+    {
+        QFETCH(QStringList, args);
+        QTemporaryDir out;
+        const int o = args.indexOf("-o");
+        args[o + 1] = out.filePath(args.at(o + 1));
+        const Run r = run(QStringList{"export", "straight-skirt"} + args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains("would both be written to"), qPrintable(r.err));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A file of ours, drafted again: the same geometry, parameters, size and changes.
+    void fromRedraftsExactly_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("format");
+        for (const char *model : {"straight-skirt", "knitted-trousers"})
+            for (const char *format : {"svg", "json"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(model, format))) << model << format;
+    }
+    void fromRedraftsExactly()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, format);
+        const QStringList draft{"export", model, "--height", "170", "--size", "46", "--set", "Ct=35.3", "--lang", "en"};
+        const QString original = dir.filePath("original." + format);
+        const QString reference = dir.filePath("reference.json");
+        QCOMPARE(run(draft + QStringList{"-o", original}).exitCode, 0);
+        QCOMPARE(run(draft + QStringList{"-o", reference}).exitCode, 0);
+        const QString again = dir.filePath("again.json");
+        const Run r = run({"export", "--from", original, "-o", again});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QJsonObject a = readJson(reference);
+        const QJsonObject b = readJson(again);
+        for (const char *field : {"model", "height", "size", "parameters", "changed", "points", "pieces", "lang"})
+            QVERIFY2(a.value(field) == b.value(field), field);
+        QCOMPARE(b.value("parameters").toObject().value("Ct").toDouble(), 353.0);
+    }
+
+    void fromRefusesAFileThatRecordsNoDraft()
+    {
+        const QString foreign = dir.filePath("foreign.svg");
+        QFile f(foreign);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"1\" height=\"1\"/></svg>");
+        f.close();
+        const Run r = run({"export", "--from", foreign, "-o", dir.filePath("never.json")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("records no draft"), qPrintable(r.err));
+        QVERIFY(!QFileInfo::exists(dir.filePath("never.json")));
+    }
+
+    // Three good rows give three files named by the rows; the bad row is named by line and
+    // field; the stored presets stay exactly as they were.
+    void customersCsvWritesOneFileARow()
+    {
+        QTemporaryDir out;
+        const QString csv = out.filePath("customers.csv");
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("name,Ct,Cb,Du_skirt\nAnna,33,47,60\nBea,34,4x,\nCleo,35.5,50,65\nDora,30,44,55\n");
+        f.close();
+        const QMap<QString, QVariant> before = storedPresets();
+        const Run r = run({"export", "straight-skirt", "--measurements", csv, "-o", out.filePath("out/{preset}.json")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("customers.csv: line 3, field Cb"), qPrintable(r.err));
+        QCOMPARE(QDir(out.filePath("out")).entryList(QDir::Files), (QStringList{"Anna.json", "Cleo.json", "Dora.json"}));
+        const QJsonObject cleo = readJson(out.filePath("out/Cleo.json"));
+        QCOMPARE(cleo.value("size").toString(), QStringLiteral("Cleo"));
+        QCOMPARE(cleo.value("preset").toString(), QStringLiteral("Cleo"));
+        const QJsonObject p = cleo.value("parameters").toObject();
+        QCOMPARE(p.value("Ct").toDouble(), 355.0);
+        QCOMPARE(p.value("Cb").toDouble(), 500.0);
+        QCOMPARE(p.value("Du").toDouble(), 650.0);
+        QCOMPARE(p.value("Dst").toDouble(), 400.0);   // not in the file: 164/44's
+        QCOMPARE(storedPresets(), before);
+    }
+
+    void customersJsonDraftsOneFile()
+    {
+        measure_c m;
+        m.setValue("Ct", 310);
+        m.setValue("Cb", 455);
+        m.setValue("Du_skirt", 620);
+        m.setValue("Dst", 395);
+        const QString file = dir.filePath("ivanova.json");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(presetfile::toJson("Mrs Ivanova", m));
+        f.close();
+        const QString out = dir.filePath("ivanova-skirt.json");
+        const Run r = run({"export", "straight-skirt", "--measurements", file, "-o", out});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QJsonObject draft = readJson(out);
+        QCOMPARE(draft.value("size").toString(), QStringLiteral("Mrs Ivanova"));
+        QCOMPARE(draft.value("parameters").toObject().value("Du").toDouble(), 620.0);
+        QVERIFY(!SizeStore().userRecord("Mrs Ivanova"));
+    }
+
+    void strictTurnsWarningsIntoErrors()
+    {
+        const QString out = dir.filePath("full-waist.json");
+        const QStringList args{"export", "straight-skirt", "--set", "Ct=65.6", "--set", "Cb=70", "-o", out};
+        const Run lax = run(args);
+        QCOMPARE(lax.exitCode, 0);
+        QVERIFY2(lax.err.contains("warning: Waist Circ (WC) (Ct): 65.6 cm is about twice"), qPrintable(lax.err));
+        QVERIFY(QFile::remove(out));
+        const Run strict = run(args + QStringList{"--strict"});
+        QCOMPARE(strict.exitCode, 1);
+        QVERIFY2(strict.err.contains("about twice"), qPrintable(strict.err));
+        QVERIFY(!QFileInfo::exists(out));
     }
 
 private:

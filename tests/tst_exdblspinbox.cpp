@@ -93,9 +93,9 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("translated") << "Ct" << "Waist Circ <i>(WC)</i>"
+        QTest::newRow("translated") << "Ct" << "Half waist <i>(HW)</i>"
                                     << "You should measure the narrowest part of the waist.<br> Mark the half number down on paper";
-        QTest::newRow("no tooltip") << "Dpl" << "Shoulder Length<i> (ShL)</i>" << "Dpl_tooltip";
+        QTest::newRow("no tooltip") << "Dpl" << "Shoulder length <i>(ShL)</i>" << "Dpl_tooltip";
         QTest::newRow("unknown key") << "Zz" << "Zz" << "Zz_tooltip";
     }
     void paramRowLabel()

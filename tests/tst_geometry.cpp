@@ -50,6 +50,8 @@ private slots:
     void solversUnevenKnots();
     void bezierParam_data();
     void bezierParam();
+    void splitBezier_data();
+    void splitBezier();
     void splinePointAt_data();
     void splinePointAt();
     void intersectCircles_data();
@@ -322,6 +324,53 @@ void TestGeometry::bezierParam()
                                 {segment.p3.y(), segment.p3.x()}, {segment.p4.y(), segment.p4.x()}};
     const double ty = bezierParamAtY(swapped, t0, t1, value);
     QCOMPARE(ty, tx);
+}
+
+void TestGeometry::splitBezier_data()
+{
+    QTest::addColumn<BezierSegment>("segment");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<BezierSegment>("first");
+    QTest::addColumn<BezierSegment>("second");
+
+    // An arch (0,0) (0,1) (1,1) (1,0) cut in the middle: the first level of de Casteljau gives
+    // (0, 0.5), (0.5, 1), (1, 0.5); the second (0.25, 0.75), (0.75, 0.75); the split point
+    // (0.5, 0.75).
+    const BezierSegment arch{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    QTest::newRow("arch at 1/2") << arch << 0.5
+        << BezierSegment{{0, 0}, {0, 0.5}, {0.25, 0.75}, {0.5, 0.75}}
+        << BezierSegment{{0.5, 0.75}, {0.75, 0.75}, {1, 0.5}, {1, 0}};
+    // At t = 1/4 on (0,0) (4,0) (4,4) (0,4): level one (1, 0), (4, 1), (3, 4); level two
+    // (1.75, 0.25), (3.75, 1.75); the point (2.25, 0.625).
+    const BezierSegment hook{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    QTest::newRow("hook at 1/4") << hook << 0.25
+        << BezierSegment{{0, 0}, {1, 0}, {1.75, 0.25}, {2.25, 0.625}}
+        << BezierSegment{{2.25, 0.625}, {3.75, 1.75}, {3, 4}, {0, 4}};
+    QTest::newRow("at the start") << hook << 0.0
+        << BezierSegment{{0, 0}, {0, 0}, {0, 0}, {0, 0}} << hook;
+    QTest::newRow("at the end") << hook << 1.0
+        << hook << BezierSegment{{0, 4}, {0, 4}, {0, 4}, {0, 4}};
+}
+
+void TestGeometry::splitBezier()
+{
+    QFETCH(BezierSegment, segment);
+    QFETCH(double, t);
+    QFETCH(BezierSegment, first);
+    QFETCH(BezierSegment, second);
+
+    BezierSegment a, b;
+    ::splitBezier(segment, t, a, b);
+    const auto same = [](const BezierSegment &x, const BezierSegment &y) {
+        return near(x.p1, y.p1) && near(x.p2, y.p2) && near(x.p3, y.p3) && near(x.p4, y.p4);
+    };
+    QVERIFY(same(a, first));
+    QVERIFY(same(b, second));
+    // Both parts trace the original: a at s is the curve at s t, b at s the curve at t + s (1 - t).
+    for (double s = 0; s <= 1; s += 0.125) {
+        COMPARE_POINT(a.pointAt(s), segment.pointAt(s * t), 1e-12);
+        COMPARE_POINT(b.pointAt(s), segment.pointAt(t + s * (1 - t)), 1e-12);
+    }
 }
 
 void TestGeometry::splinePointAt_data()

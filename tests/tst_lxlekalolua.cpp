@@ -4,6 +4,7 @@
 #include "support/modal.h"
 
 #include <QFile>
+#include <QDate>
 #include <QGraphicsScene>
 #include <QPainterPath>
 #include <QTest>
@@ -141,6 +142,7 @@ private slots:
     void annotation_data();
     void annotation();
     void annotationOffsetAccumulates();
+    void annotationWithoutFunctionShowsTheHeader();
     void showSettingsWithoutSettingsFunction();
     void defaultWarningIsAMessageBox();
 };
@@ -781,11 +783,31 @@ void tst_lxLekaloLua::annotationOffsetAccumulates()
     QVERIFY(f.pattern->build(measure_c().toMap()));
     QCOMPARE(block->pos(), start + QPointF(10, 0));
 
-    // Without getLekaloAnnotation the block is left as it was.
-    Fixture plain("function initializePoints(p) end");
-    plain.pattern->annotation()->setHtml(QStringLiteral("kept"));
-    QVERIFY(plain.pattern->build(measure_c().toMap()));
-    QCOMPARE(plain.pattern->annotation()->toPlainText(), QStringLiteral("kept"));
+}
+
+// A script without getLekaloAnnotation (as the knitted trousers) still shows the header: size,
+// model and date, at the origin of its drawing where every script's annotation starts; a block
+// the user dragged stays where it is on the next build.
+void tst_lxLekaloLua::annotationWithoutFunctionShowsTheHeader()
+{
+    Fixture f("function getLekaloMenuPath() return 'Bruki|Knitted Trousers' end\n"
+              "function initializePoints(p)\n"
+              "  createLekalo(); move(0, {0, 0}); line(0, {200, 0}); line(0, {200, 400}); finish(0)\n"
+              "end");
+    LXLekaloAnnotation *block = f.pattern->annotation();
+    block->setHtml(QStringLiteral("old"));
+    QVERIFY(f.pattern->build(measure_c().toMap()));
+    QTextDocument expected;
+    expected.setHtml(f.pattern->annotationHeader());
+    QCOMPARE(block->toPlainText(), expected.toPlainText());
+    QVERIFY(block->toPlainText().contains(f.pattern->name()));
+    QVERIFY(block->toPlainText().contains(QString::number(QDate::currentDate().year())));
+    QCOMPARE(block->pos(), QPointF(0, 0));
+    QCOMPARE(f.warnings.size(), 0);
+
+    block->setPos(-50, -60);   // the user drags it
+    QVERIFY(f.pattern->build(measure_c().toMap()));
+    QCOMPARE(block->pos(), QPointF(-50, -60));
 }
 
 void tst_lxLekaloLua::showSettingsWithoutSettingsFunction()

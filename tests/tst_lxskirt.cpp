@@ -347,8 +347,8 @@ void TestLXskirt::labelTexts_data()
         << QStringLiteral("Линия бедер");
     QTest::newRow("English")
         << QStringLiteral(":/translations/velmora_en.qm")
-        << QStringList{"Front breadth\n(1 detail)", "Back breadth\n(1 detail)", "Flexure", "Flexure", "Side seam"}
-        << QStringLiteral("Hip Line");
+        << QStringList{"Front panel\n(cut 1)", "Back panel\n(cut 1)", "fold", "fold", "Side seam"}
+        << QStringLiteral("Hip line");
 }
 
 void TestLXskirt::labelTexts()
@@ -416,8 +416,8 @@ void TestLXskirt::annotationListsTheParametersInCentimetres_data()
     // Ct 455 mm prints 45.5, Du 600 prints 60, the 10 mm raise of the side waist prints 1.
     QTest::newRow("English")
         << QStringLiteral(":/translations/velmora_en.qm") << QStringLiteral("Skirt")
-        << QStringList{"Hip Circ (HC) - 48", "Waist Circ (WC) - 45.5", "Clothing length (ClL) - 60",
-                       "Back Waist Length 1 (BWL1) - 40", "Displacement by the waist line - 1"};
+        << QStringList{"Half hip (HH) - 48", "Half waist (HW) - 45.5", "Garment length (GL) - 60",
+                       "Back waist length 1 (BWL1) - 40", "Shift along the waist line - 1"};
     QTest::newRow("Russian")
         << QStringLiteral(":/translations/velmora_ru.qm") << QStringLiteral("Прямая юбка")
         << QStringList{"Полуобхват бедер (Сб) - 48", "Полуобхват талии (Ст) - 45.5",

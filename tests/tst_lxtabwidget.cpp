@@ -6,6 +6,7 @@
 #include "view/patternscene.h"
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QtTest>
 
 using testsupport::TestPattern;
@@ -74,11 +75,48 @@ private slots:
         const QRectF sceneRect = view->scene()->sceneRect();
         QVERIFY(sceneRect.contains(QRectF(0, 0, 1200, 800)));
         QVERIFY(sceneRect.contains(p->annotation()->sceneBoundingRect()));
+        checkFittedWithMargin(view);
+    }
+
+    // A fitted drawing keeps a small margin on every side: no line lies on the view's edge,
+    // and the drawing still uses the space it has (the margin is lxLekaloView::fitMargin).
+    static void checkFittedWithMargin(lxLekaloView *view)
+    {
         const QRect all = view->mapFromScene(view->scene()->itemsBoundingRect()).boundingRect();
-        QVERIFY2(view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(all),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(all.x()).arg(all.y()).arg(all.width()).arg(all.height())));
-        // The fit uses the space it has: one side of the drawing nearly fills the viewport.
-        QVERIFY(all.width() >= view->viewport()->width() - 6 || all.height() >= view->viewport()->height() - 6);
+        const QRect port = view->viewport()->rect();
+        const int left = all.left() - port.left(), right = port.right() - all.right();
+        const int top = all.top() - port.top(), bottom = port.bottom() - all.bottom();
+        const QString margins = QStringLiteral("margins %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom);
+        QVERIFY2(qMin(qMin(left, right), qMin(top, bottom)) >= 15, qPrintable(margins));
+        QVERIFY2(qMax(left, right) <= 25 || qMax(top, bottom) <= 25, qPrintable(margins));
+    }
+
+    // "Fit to window" after zooming and panning brings the same fitted picture back.
+    void fitAgainAfterZoomAndPan_data()
+    {
+        QTest::addColumn<QSizeF>("piece");
+        QTest::newRow("tall, like a skirt") << QSizeF(600, 1100);
+        QTest::newRow("wide") << QSizeF(1500, 300);
+    }
+    void fitAgainAfterZoomAndPan()
+    {
+        QFETCH(QSizeF, piece);
+        lxTabWidget tabs;
+        tabs.resize(640, 480);
+        tabs.show();
+        QPointer<TestPattern> p = new TestPattern;
+        p->pieceSize = piece;
+        p->showSettings(nullptr);
+        tabs.addLekalo(p);
+        lxLekaloView *view = tabs.currentLekaloView();
+        checkFittedWithMargin(view);
+        const QTransform fitted = view->transform();
+
+        view->scale(4, 4);
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        view->fitLekalo();
+        QCOMPARE(view->transform(), fitted);
+        checkFittedWithMargin(view);
     }
 
     // Options: an accepted dialog rebuilds in place, retitles the tab and refits;

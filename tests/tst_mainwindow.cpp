@@ -95,7 +95,7 @@ private slots:
         for (QAction *a : w.menuBar()->actions())
             top << (a->menu() ? a->menu()->objectName() : a->objectName());
         QCOMPARE(top, (QStringList{"menuSelect_model", "actionShow_options", "actionPrint",
-                                   "languageMenu", "helpMenu"}));
+                                   "actionFitToWindow", "languageMenu", "helpMenu"}));
         QStringList models;
         for (QAction *a : menu(w, "menuSelect_model")->actions())
             models << a->menu()->objectName();
@@ -436,6 +436,33 @@ private slots:
         w.changeLanguageEN();
         QCOMPARE(MainWindow::flaredSkirtName(kind), english);
         w.changeLanguageRU();
+    }
+
+    // Ctrl+0 fits the current pattern into the window again after zooming; without a tab the
+    // command is disabled, like Options and Print.
+    void fitToWindowCommand()
+    {
+        MainWindow w;
+        QAction *fit = action(w, "actionFitToWindow");
+        QCOMPARE(fit->text(), QStringLiteral("Вписать в окно"));
+        QCOMPARE(fit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+        QVERIFY(!fit->isEnabled());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QPointer<TestPattern> p = open(w);
+        QVERIFY(fit->isEnabled());
+        lxLekaloView *view = w.tabWidget()->currentLekaloView();
+        QVERIFY(view);
+        const QTransform fitted = view->transform();
+        view->scale(3, 3);
+        QTest::keyClick(&w, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(view->transform(), fitted);
+
+        w.changeLanguageEN();
+        QCOMPARE(fit->text(), QStringLiteral("Fit to window"));
+        w.changeLanguageRU();
+        clickCloseButton(w.tabWidget(), 0);
+        QVERIFY(!fit->isEnabled());
     }
 
     void optionsWithoutTabDoesNothing()

@@ -156,18 +156,18 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString en = ":/translations/velmora_en.qm";
         const QString ru = ":/translations/velmora_ru.qm";
-        QTest::newRow("en Ct") << en << "Ct" << "Waist Circ <i>(WC)</i>";
+        QTest::newRow("en Ct") << en << "Ct" << "Half waist <i>(HW)</i>";
         QTest::newRow("en Ct tooltip") << en << "Ct_tooltip"
                                        << "You should measure the narrowest part of the waist.<br> Mark the half number down on paper";
-        QTest::newRow("en Dpl keeps its odd spacing") << en << "Dpl" << "Shoulder Length<i> (ShL)</i>";
-        QTest::newRow("en Oshik shows the key") << en << "Oshik" << "Oshik";
+        QTest::newRow("en Dpl") << en << "Dpl" << "Shoulder length <i>(ShL)</i>";
+        QTest::newRow("en Oshik") << en << "Oshik" << "Ankle girth <i>(AG)</i>";
         QTest::newRow("en Cg tooltip is untranslated") << en << "Cg_tooltip" << "Cg_tooltip";
         QTest::newRow("en DbSp tooltip ends with a line feed") << en << "DbSp_tooltip"
             << "Distance from the waist line through the most protruding <br> point of the abdomen and then vertically to the floor.\n";
         QTest::newRow("en Ob and Obed share a tooltip") << en << "Obed_tooltip"
-            << "The tape passes around the hip,<br> touches the upper edge of the hypoglycemic fold,<br> and closes on the outer surface of the hip";
+            << "The tape passes around the thigh,<br> its upper edge touching the fold under the buttock,<br> and closes on the outer side of the thigh";
         QTest::newRow("en Skirt sun has no text") << en << "Skirt sun" << "Skirt sun";
-        QTest::newRow("en Druk is Russian in both") << en << "Druk" << "Длина рукава <i>(Др)</i>";
+        QTest::newRow("en Druk") << en << "Druk" << "Sleeve length <i>(SlL)</i>";
         QTest::newRow("ru Oshik") << ru << "Oshik" << "Обхват щиколотки <i>(Ощ)</i>";
         QTest::newRow("ru Vkt without space") << ru << "Vkt" << "Высота коленной точки<i>(Вкт)</i>";
         QTest::newRow("ru SHpr trailing space") << ru << "SHpr" << "Ширина проймы ";

@@ -234,7 +234,7 @@ private slots:
     }
 
     // A preset written and read back by a new store through a new settings object: every keyed
-    // value as a float, the bust girth not kept, the date of the record.
+    // value and the bust girth as a float, the date of the record.
     void presetRoundTrip()
     {
         measure_c saved;
@@ -250,11 +250,11 @@ private slots:
             SizeStore writer;
             QVERIFY(writer.saveUserPreset("Anna", saved));
             QVERIFY(!writer.userRecord("Anna")->modified);
-            QCOMPARE(writer.userRecord("Anna")->Cg, 440.0); // in memory until the next start
+            QCOMPARE(writer.userRecord("Anna")->Cg, 440.0);
         }
         QSettings fresh = settings();
         fresh.beginGroup("measure/Anna");
-        QStringList distinct = measure_c::keys();
+        QStringList distinct = measure_c::keys() + QStringList{"Cg"};   // the bust girth beside the keys
         distinct.removeDuplicates();
         QStringList stored = fresh.childKeys();
         stored.sort();
@@ -268,7 +268,8 @@ private slots:
         for (const QString &key : measure_c::keys())
             QCOMPARE(r->value(key).toDouble(), double(float(saved.value(key).toDouble())));
         QVERIFY(r->Dn != saved.Dn); // single precision really rounds these values
-        QCOMPARE(r->Cg, 0.0);
+        QCOMPARE(r->Cg, 440.0);
+        QCOMPARE(r->value("Cg").toDouble(), 0.0);   // stored, yet still no key of the record
         QCOMPARE(r->date, QDate(2018, 1, 1));
         QVERIFY(!r->modified);
         QCOMPARE(reader.userPresetNames(), QStringList{"Anna"});
@@ -349,7 +350,7 @@ private slots:
         QVERIFY(r);
         QCOMPARE(r->Ct, 300.25);
         QCOMPARE(r->Cb, 301.25);
-        QCOMPARE(r->Cg, 0.0); // read from the block, but not kept in the new format
+        QCOMPARE(r->Cg, 302.25); // read from the block and kept in the new format
         QCOMPARE(r->Op, 303.25);
         QCOMPARE(r->Oz, 311.25);
         QCOMPARE(r->Drdol, 0.0); // the bytes at 1128 are not read
@@ -362,6 +363,32 @@ private slots:
 
         SizeStore again; // converted once: the next start reads the group
         QCOMPARE(again.userRecord("Old")->Vprz, 315.25);
+    }
+
+    // A preset saved before the bust girth was stored: every keyed value reads as before and
+    // the bust girth is 0, for the dialogs to ask for. Saved again, it keeps what is entered.
+    void presetWithoutTheBustGirth()
+    {
+        {
+            QSettings s = settings();
+            for (const QString &key : measure_c::keys())
+                s.setValue("measure/Older/" + key, SizeStore::encodeValue(QDate(2019, 5, 6), 400));
+            s.sync();
+        }
+        SizeStore store;
+        measure_c *r = store.userRecord("Older");
+        QVERIFY(r);
+        QCOMPARE(r->Ct, 400.0);
+        QCOMPARE(r->Dn, 400.0);
+        QCOMPARE(r->Cg, 0.0);
+        QCOMPARE(r->date, QDate(2019, 5, 6));
+
+        measure_c filled = *r;
+        filled.Cg = 460;
+        QVERIFY(store.saveUserPreset("Older", filled));
+        SizeStore reread;
+        QCOMPARE(reread.userRecord("Older")->Cg, 460.0);
+        QCOMPARE(reread.userRecord("Older")->Ct, 400.0);
     }
 
     // A block shorter than the format keeps the fields it holds; one with no measurement in

@@ -165,10 +165,11 @@ private slots:
         QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("annotation");
+        QTest::addColumn<QStringList>("buttons");   // Save, Delete, Reset
         QTest::newRow("en") << ":/translations/velmora_en.qm" << "Height" << "Size"
-                            << "Show measurements on the pattern";
+                            << "Show measurements on the pattern" << QStringList{"Save", "Delete", "Reset"};
         QTest::newRow("ru") << ":/translations/velmora_ru.qm" << "Ростовка" << "Размер"
-                            << "Показать мерки на чертеже";
+                            << "Показать мерки на чертеже" << QStringList{"Сохранить", "Удалить", "Сбросить"};
     }
     void panelTexts()
     {
@@ -176,6 +177,7 @@ private slots:
         QFETCH(QString, height);
         QFETCH(QString, size);
         QFETCH(QString, annotation);
+        QFETCH(QStringList, buttons);
         ProbeDialog d;
         QTranslator translator;
         QVERIFY(translator.load(catalogue));
@@ -185,6 +187,8 @@ private slots:
         QCOMPARE(part<QLabel>(d.panel, "label_7")->text(), size);
         QCOMPARE(part<QLabel>(d.panel, "lbAnnotation")->text(), annotation);
         QCOMPARE(part<QLabel>(d.panel, "lbAnnotation")->alignment() & Qt::AlignRight, Qt::AlignRight);
+        QCOMPARE((QStringList{button(d, "pbSave")->text(), button(d, "pbDelete")->text(), button(d, "pbReset")->text()}),
+                 buttons);
         QCoreApplication::removeTranslator(&translator);
     }
 
@@ -434,7 +438,7 @@ private slots:
         answerBox(seen, confirm ? QMessageBox::Yes : QMessageBox::No);
         button(d, "pbDelete")->click();
         QCOMPARE(seen->title, QStringLiteral("Remove preset"));
-        QCOMPARE(seen->text, QStringLiteral("Remove current preset?"));
+        QCOMPARE(seen->text, QStringLiteral("Remove the preset \"Anna\"?"));
         QCOMPARE(sizes(d)->findData("Anna") >= 0, !confirm);
         QCOMPARE(SizeStore::instance().userRecord("Anna") != nullptr, !confirm);
         QCOMPARE(settings().childGroups().isEmpty(), false);

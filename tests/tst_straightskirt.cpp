@@ -208,15 +208,15 @@ void TestStraightSkirt::texts_data()
     const QString en = QStringLiteral(":/translations/velmora_en.qm");
     const QString ru = QStringLiteral(":/translations/velmora_ru.qm");
     QTest::newRow("en title") << en << "StraightSkirt" << "Straight skirt" << "";
-    QTest::newRow("en Ct") << en << "label" << "Waist Circ <i>(WC)</i>"
+    QTest::newRow("en Ct") << en << "label" << "Half waist <i>(HW)</i>"
         << "You should measure the narrowest part of the waist.<br> Mark the half number down on paper";
-    QTest::newRow("en Cb") << en << "label_2" << "Hip Circ <i>(HC)</i>"
+    QTest::newRow("en Cb") << en << "label_2" << "Half hip <i>(HH)</i>"
         << "Wrap the tape measure around the fullest part of the hips. <br>Be sure to prevent yourself "
            "from drawing it too tightly. <br>Keep the tape measure parallel to the floor. <br>Mark the "
            "half measurement down on paper";
-    QTest::newRow("en Du") << en << "label_4" << "Clothing length<i> (ClL)</i>"
+    QTest::newRow("en Du") << en << "label_4" << "Skirt length <i>(SkL)</i>"
         << "It is measured from the waistline down to the preferred, desired hemline";
-    QTest::newRow("en Dst") << en << "label_9" << "Back Waist Length 1 <i>(BWL1)</i>"
+    QTest::newRow("en Dst") << en << "label_9" << "Back waist length <i>(BWL1)</i>"
         << "It is measured from the seventh cervical vertebra to the waistline.<br> Mark the whole "
            "number down on paper";
     QTest::newRow("ru title") << ru << "StraightSkirt" << "Прямая юбка" << "";
@@ -323,9 +323,9 @@ void TestStraightSkirt::refusesAValueNotAboveZero_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("English, Ct")
-        << ":/translations/velmora_en.qm" << "Ct" << "Wrong yardsticks" << "There is an error in measurements";
+        << ":/translations/velmora_en.qm" << "Ct" << "Wrong measurements" << "Some measurements are wrong: correct the fields marked red";
     QTest::newRow("Russian, dsbDst")
-        << ":/translations/velmora_ru.qm" << "dsbDst" << "Ошибочные размеры" << "Мерки содержат ошибку";
+        << ":/translations/velmora_ru.qm" << "dsbDst" << "Ошибка в мерках" << "Мерки содержат ошибку";
 }
 
 void TestStraightSkirt::refusesAValueNotAboveZero()

@@ -24,6 +24,14 @@
         <translation>Print the pattern on paper&lt;br&gt; or save it to a file</translation>
     </message>
     <message>
+        <source>Fit to window</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Fit to window tooltip</source>
+        <translation>Show the whole pattern (Ctrl+0)</translation>
+    </message>
+    <message>
         <source>Select Language</source>
         <translation>Select Language</translation>
     </message>

@@ -20,6 +20,14 @@
         <translation>Печать выкройки на бумаге&lt;br&gt; или сохранение в файл</translation>
     </message>
     <message>
+        <source>Fit to window</source>
+        <translation>Вписать в окно</translation>
+    </message>
+    <message>
+        <source>Fit to window tooltip</source>
+        <translation>Показать выкройку целиком (Ctrl+0)</translation>
+    </message>
+    <message>
         <source>Select Language</source>
         <translation>Язык программы</translation>
     </message>

@@ -5,163 +5,163 @@
     <name>lekaloparam</name>
     <message>
         <source>Ct</source>
-        <translation>Waist Circ &lt;i&gt;(WC)&lt;/i&gt;</translation>
+        <translation>Half waist &lt;i&gt;(HW)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Cb</source>
-        <translation>Hip Circ &lt;i&gt;(HC)&lt;/i&gt;</translation>
+        <translation>Half hip &lt;i&gt;(HH)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Cg</source>
-        <translation>Bust Circ &lt;i&gt;(BC)&lt;/i&gt;</translation>
+        <translation>Half bust &lt;i&gt;(HB)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Op</source>
-        <translation>Shoulder Circ &lt;i&gt;(ShC)&lt;/i&gt;</translation>
+        <translation>Upper arm girth &lt;i&gt;(UAG)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Csh</source>
-        <translation>Neck Circ &lt;i&gt;(NC)&lt;/i&gt;</translation>
+        <translation>Half neck &lt;i&gt;(HN)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Dst</source>
-        <translation>Back Waist Length 1 &lt;i&gt;(BWL1)&lt;/i&gt;</translation>
+        <translation>Back waist length 1 &lt;i&gt;(BWL1)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>SHs</source>
-        <translation>Back Width &lt;i&gt;(BW)&lt;/i&gt;</translation>
+        <translation>Half back width &lt;i&gt;(HBW)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Dpt</source>
-        <translation>Front Waist Length &lt;i&gt;(FWL)&lt;/i&gt;</translation>
+        <translation>Front waist length &lt;i&gt;(FWL)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Vg</source>
-        <translation>Bust Height &lt;i&gt;(BH)&lt;/i&gt;</translation>
+        <translation>Bust height &lt;i&gt;(BH)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>CENg</source>
-        <translation>Breast Distance &lt;i&gt;(BD)&lt;/i&gt;</translation>
+        <translation>Half bust point distance &lt;i&gt;(HBPD)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Dpl</source>
-        <translation>Shoulder Length&lt;i&gt; (ShL)&lt;/i&gt;</translation>
+        <translation>Shoulder length &lt;i&gt;(ShL)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Oz</source>
-        <translation>Wrist Circ &lt;i&gt;(WrC)&lt;/i&gt;</translation>
+        <translation>Wrist girth &lt;i&gt;(WrG)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Drdol</source>
-        <translation>Elbow Length &lt;i&gt;(ElL)&lt;/i&gt;</translation>
+        <translation>Sleeve length to elbow &lt;i&gt;(SlE)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Dr</source>
-        <translation>Sleeve Length &lt;i&gt;(SlL)&lt;/i&gt;</translation>
+        <translation>Sleeve length &lt;i&gt;(SlL)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Dst2</source>
-        <translation>Back Waist Length 2 &lt;i&gt;(BWL2)&lt;/i&gt;</translation>
+        <translation>Back waist length 2 &lt;i&gt;(BWL2)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Vprz</source>
-        <translation>Armhole Height Back &lt;i&gt;(AHB)&lt;/i&gt;</translation>
+        <translation>Back armhole depth &lt;i&gt;(BAD)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>SHpl</source>
-        <translation>Back Shoulder Width &lt;i&gt;(BShW)&lt;/i&gt;</translation>
+        <translation>Half shoulder width &lt;i&gt;(HShW)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Vpk</source>
-        <translation>Shoulder Height Oblique &lt;i&gt;(SHO)&lt;/i&gt;</translation>
+        <translation>Oblique shoulder height &lt;i&gt;(OShH)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Du_skirt</source>
-        <translation>Clothing length &lt;i&gt;(ClL)&lt;/i&gt;</translation>
+        <translation>Skirt length &lt;i&gt;(SkL)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Du_platya</source>
-        <translation>Clothing length &lt;i&gt;(ClL)&lt;/i&gt;</translation>
+        <translation>Dress length &lt;i&gt;(DrL)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Dbb</source>
-        <translation>Trouser Length &lt;i&gt;(TrL)&lt;/i&gt;</translation>
+        <translation>Side length, waist to floor &lt;i&gt;(SL)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Dbk</source>
-        <translation>Knee Length &lt;i&gt;(KL)&lt;/i&gt;</translation>
+        <translation>Waist to knee &lt;i&gt;(WK)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Ob</source>
-        <translation>Haunch Circ &lt;i&gt;(HC)&lt;/i&gt;</translation>
+        <translation>Thigh girth &lt;i&gt;(ThG)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Pb_platye</source>
-        <translation>Hip increase</translation>
+        <translation>Hip ease</translation>
     </message>
     <message>
         <source>Pt_platye</source>
-        <translation>Waist increase</translation>
+        <translation>Waist ease</translation>
     </message>
     <message>
         <source>SHn</source>
-        <translation>Width Trousers Bottom &lt;i&gt; (WTB)&lt;/i&gt;</translation>
+        <translation>Half trouser width at hem &lt;i&gt;(HTW)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Obed</source>
-        <translation>Haunch Circ &lt;i&gt;(HC)&lt;/i&gt;</translation>
+        <translation>Thigh girth &lt;i&gt;(ThG)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Knee Circ &lt;i&gt;(KC)&lt;/i&gt;</translation>
+        <translation>Knee girth &lt;i&gt;(KG)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Vlt</source>
-        <translation>Waist Line Height &lt;i&gt;(WLH)&lt;/i&gt;</translation>
+        <translation>Waist height from floor &lt;i&gt;(WH)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Vkt</source>
-        <translation>Knee Point Height &lt;i&gt;(KPH)&lt;/i&gt;</translation>
+        <translation>Knee height from floor &lt;i&gt;(KH)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>DbSp</source>
-        <translation>Length Front &lt;i&gt;(LenF)&lt;/i&gt;</translation>
+        <translation>Front length, waist to floor &lt;i&gt;(FL)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Dn</source>
-        <translation>Leg Length &lt;i&gt;(LegLen)&lt;/i&gt;</translation>
+        <translation>Inside leg &lt;i&gt;(IL)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Drl</source>
-        <translation>Elbow Length &lt;i&gt;(ElL)&lt;/i&gt;</translation>
+        <translation>Sleeve length to elbow &lt;i&gt;(SlE)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Druk</source>
-        <translation>Длина рукава &lt;i&gt;(Др)&lt;/i&gt;</translation>
+        <translation>Sleeve length &lt;i&gt;(SlL)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Dts</source>
-        <translation>Back Waist Length 1 &lt;i&gt;(BWL1)&lt;/i&gt;</translation>
+        <translation>Back waist length 1 &lt;i&gt;(BWL1)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Du</source>
-        <translation>Clothing length &lt;i&gt;(ClL)&lt;/i&gt;</translation>
+        <translation>Garment length &lt;i&gt;(GL)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Or</source>
-        <translation>Shoulder Circ &lt;i&gt;(ShC)&lt;/i&gt;</translation>
+        <translation>Upper arm girth &lt;i&gt;(UAG)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Pb</source>
-        <translation>Hip increase</translation>
+        <translation>Hip ease</translation>
     </message>
     <message>
         <source>Pt</source>
-        <translation>Waist increase</translation>
+        <translation>Waist ease</translation>
     </message>
     <message>
         <source>Proyma</source>
-        <translation>Increase for the search of the bust line level</translation>
+        <translation>Ease for the bust line level</translation>
     </message>
     <message>
         <source>SHpr</source>
@@ -169,19 +169,19 @@
     </message>
     <message>
         <source>Srez_Gorloviny_Polochki</source>
-        <translation>Increase for the construction of the neck on the front part</translation>
+        <translation>Ease for the front neckline</translation>
     </message>
     <message>
         <source>Srez_Proymy_Pereda</source>
-        <translation>Increase to the construction of the armhole</translation>
+        <translation>Ease for the front armhole</translation>
     </message>
     <message>
         <source>Svobodnoe_Obleganie</source>
-        <translation>Hip increase</translation>
+        <translation>Hip ease</translation>
     </message>
     <message>
         <source>T2_Up</source>
-        <translation>Displacement by the waist line</translation>
+        <translation>Shift along the waist line</translation>
     </message>
     <message>
         <source>Skirt klesh</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Csh_tooltip</source>
-        <translation>Neck Circ. Wrap the measuring tape around the neck,&lt;br&gt; beginning at the place where the neck meets shoulders</translation>
+        <translation>Wrap the measuring tape around the base of the neck,&lt;br&gt; where the neck meets the shoulders.&lt;br&gt; Mark the half number down on paper</translation>
     </message>
     <message>
         <source>Dst_tooltip</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Vprz_tooltip</source>
-        <translation>It is measured from the seventh cervical vertebra to the waistline. &lt;br&gt; Mark the whole number down on paper</translation>
+        <translation>It is measured from the seventh cervical vertebra down to a level line&lt;br&gt; drawn through the armpits.&lt;br&gt; Mark the whole number down on paper</translation>
     </message>
     <message>
         <source>SHpl_tooltip</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Vpk_tooltip</source>
-        <translation>Distance from the intersection point&lt;br&gt; of the waist line with the shoulder point</translation>
+        <translation>Distance from the point where the waistline crosses the spine&lt;br&gt; to the shoulder point</translation>
     </message>
     <message>
         <source>Du_skirt_tooltip</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Dbb_tooltip</source>
-        <translation>The distance from waist to feet</translation>
+        <translation>From the waistline down the side, over the fullest part of the hip,&lt;br&gt; and then straight down to the floor</translation>
     </message>
     <message>
         <source>Dbk_tooltip</source>
@@ -269,15 +269,15 @@
     </message>
     <message>
         <source>Ob_tooltip</source>
-        <translation>The tape passes around the hip,&lt;br&gt; touches the upper edge of the hypoglycemic fold,&lt;br&gt; and closes on the outer surface of the hip</translation>
+        <translation>The tape passes around the thigh,&lt;br&gt; its upper edge touching the fold under the buttock,&lt;br&gt; and closes on the outer side of the thigh</translation>
     </message>
     <message>
         <source>Obed_tooltip</source>
-        <translation>The tape passes around the hip,&lt;br&gt; touches the upper edge of the hypoglycemic fold,&lt;br&gt; and closes on the outer surface of the hip</translation>
+        <translation>The tape passes around the thigh,&lt;br&gt; its upper edge touching the fold under the buttock,&lt;br&gt; and closes on the outer side of the thigh</translation>
     </message>
     <message>
         <source>SHn_tooltip</source>
-        <translation>The desired width of pants at the bottom of the ankle.&lt;br&gt; Note the half number down on paper</translation>
+        <translation>The width you want at the hem of the trousers, at the ankle.&lt;br&gt; Mark the half number down on paper</translation>
     </message>
     <message>
         <source>Ok_tooltip</source>
@@ -298,7 +298,11 @@
     </message>
     <message>
         <source>Dn_tooltip</source>
-        <translation>Measure the length inside of the leg&lt;br&gt; from the crotch to the floor. spread legs slightly</translation>
+        <translation>Measure along the inside of the leg&lt;br&gt; from the crotch to the floor, legs slightly apart</translation>
+    </message>
+    <message>
+        <source>Oshik</source>
+        <translation>Ankle girth &lt;i&gt;(AG)&lt;/i&gt;</translation>
     </message>
 </context>
 <context>
@@ -314,6 +318,34 @@
     <message>
         <source>Annotation</source>
         <translation>Show measurements on the pattern</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save the measurements as a preset</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete the chosen preset</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Bring back the chosen preset's measurements</translation>
+    </message>
+    <message>
+        <source>Размеры</source>
+        <translation>Choose a standard size, or one of the presets you saved</translation>
+    </message>
+    <message>
+        <source>Current param was modified</source>
+        <translation>The measurements were changed</translation>
+    </message>
+    <message>
+        <source>Preset name:</source>
+        <translation>Preset name:</translation>
+    </message>
+    <message>
+        <source>System preset can't be changed</source>
+        <translation>A standard size can't be overwritten: choose a name of your own</translation>
     </message>
 </context>
 </TS>

@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Размеры</source>
-        <translation>В списке можно выбрать один из стандартных размеров, либо добавить в него свои размеры и использовать</translation>
+        <translation>В списке можно выбрать один из стандартных размеров или набор своих мерок, сохранённый кнопкой «Сохранить»</translation>
     </message>
     <message>
         <source>Annotation</source>
@@ -332,39 +332,51 @@
     </message>
     <message>
         <source>Save preset</source>
-        <translation>Сохранение измерений</translation>
+        <translation>Сохранение мерок</translation>
     </message>
     <message>
         <source>Preset name:</source>
-        <translation>Имя набора замеров</translation>
+        <translation>Название набора мерок:</translation>
     </message>
     <message>
         <source>System preset can't be changed</source>
-        <translation>Стандартный размер не может быть изменен</translation>
+        <translation>Стандартный размер нельзя перезаписать: дайте набору мерок своё название</translation>
     </message>
     <message>
         <source>Preset name can't contain "/" or "\"</source>
-        <translation>Имя набора замеров не может содержать "/" или "\"</translation>
+        <translation>Название набора мерок не может содержать "/" или "\"</translation>
     </message>
     <message>
         <source>Remove preset</source>
-        <translation>Удаление измерений</translation>
-    </message>
-    <message>
-        <source>Remove current preset?</source>
-        <translation>Удалить набор замеров</translation>
+        <translation>Удаление мерок</translation>
     </message>
     <message>
         <source>Current param was modified</source>
-        <translation>Текущие мерки изменены</translation>
+        <translation>Мерки изменены</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation>Сохранить?</translation>
+        <translation>Сохранить изменённые мерки?</translation>
     </message>
     <message>
         <source>Orvanta</source>
         <translation>Орванта</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Remove the preset "%1"?</source>
+        <translation>Удалить набор мерок «%1»?</translation>
     </message>
 </context>
 </TS>

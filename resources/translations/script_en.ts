@@ -9,11 +9,37 @@
     </message>
     <message>
         <source>Wrong parameters</source>
-        <translation>Wrong yardsticks</translation>
+        <translation>Wrong measurements</translation>
     </message>
     <message>
         <source>Entered wrong parameters</source>
-        <translation>There is an error in measurements</translation>
+        <translation>Some measurements are wrong: correct the fields marked red</translation>
+    </message>
+</context>
+<context>
+    <name>lekaloMemo</name>
+    <message>
+        <source>Front part (2 details)</source>
+        <translation>Front (cut 2)</translation>
+    </message>
+    <message>
+        <source>Back part (2 details)</source>
+        <translation>Back (cut 2)</translation>
+    </message>
+    <message>
+        <source>Long thread</source>
+        <translation>Grain line</translation>
+    </message>
+</context>
+<context>
+    <name>lekaloControlLine</name>
+    <message>
+        <source>Knee Line</source>
+        <translation>Knee line</translation>
+    </message>
+    <message>
+        <source>Hip Line</source>
+        <translation>Hip line</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Wrong parameters</source>
-        <translation>Ошибочные размеры</translation>
+        <translation>Ошибка в мерках</translation>
     </message>
     <message>
         <source>Entered wrong parameters</source>

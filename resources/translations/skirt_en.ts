@@ -10,20 +10,20 @@
     <message>
         <source>&lt;center&gt;Переднее полотнище&lt;br&gt;
 (1 деталь)&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Front breadth&lt;br&gt;(1 detail)&lt;/center&gt;</translation>
+        <translation>&lt;center&gt;Front panel&lt;br&gt;(cut 1)&lt;/center&gt;</translation>
     </message>
     <message>
         <source>&lt;center&gt;Заднее полотнище&lt;br&gt;
 (1 деталь)&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Back breadth&lt;br&gt;(1 detail)&lt;/center&gt;</translation>
+        <translation>&lt;center&gt;Back panel&lt;br&gt;(cut 1)&lt;/center&gt;</translation>
     </message>
     <message>
         <source>сгиб</source>
-        <translation>Flexure</translation>
+        <translation>fold</translation>
     </message>
     <message>
         <source>&lt;center&gt;сгиб&lt;/center&gt;</source>
-        <translation>&lt;center&gt;Flexure&lt;/center&gt;</translation>
+        <translation>&lt;center&gt;fold&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Боковой шов</source>
@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Линия бедер</source>
-        <translation>Hip Line</translation>
+        <translation>Hip line</translation>
     </message>
 </context>
 <context>
@@ -42,7 +42,7 @@
     </message>
     <message>
         <source>полуобхват талии</source>
-        <translation>Waist Circ &lt;i&gt;(WC)&lt;/i&gt;</translation>
+        <translation>Half waist &lt;i&gt;(HW)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Полуобхват талии</source>
@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>полуобхват бедер</source>
-        <translation>Hip Circ &lt;i&gt;(HC)&lt;/i&gt;</translation>
+        <translation>Half hip &lt;i&gt;(HH)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Полуобхват бедер</source>
@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>длина юбки</source>
-        <translation>Clothing length&lt;i&gt; (ClL)&lt;/i&gt;</translation>
+        <translation>Skirt length &lt;i&gt;(SkL)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Длина изделия</source>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>длина спины до талии</source>
-        <translation>Back Waist Length 1 &lt;i&gt;(BWL1)&lt;/i&gt;</translation>
+        <translation>Back waist length &lt;i&gt;(BWL1)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Длина спины до талии</source>
@@ -74,11 +74,11 @@
     </message>
     <message>
         <source>Wrong parameters</source>
-        <translation>Wrong yardsticks</translation>
+        <translation>Wrong measurements</translation>
     </message>
     <message>
         <source>Entered wrong parameters</source>
-        <translation>There is an error in measurements</translation>
+        <translation>Some measurements are wrong: correct the fields marked red</translation>
     </message>
 </context>
 </TS>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Wrong parameters</source>
-        <translation>Ошибочные размеры</translation>
+        <translation>Ошибка в мерках</translation>
     </message>
     <message>
         <source>Entered wrong parameters</source>

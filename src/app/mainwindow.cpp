@@ -5,10 +5,19 @@
 #include "app/modelcatalog.h"
 
 #include "app/aboutprogramm.h"
+#include "app/helpwindow.h"
 #include "app/lxaction.h"
+#include "app/messageboxtitles.h"
 #include "app/scriptmenu.h"
 #include "app/urlopener.h"
+#include "garments/flaredskirt/lxskirtklesh.h"
+#include "garments/knitteddress/lxplatyetrikotaz.h"
+#include "garments/knittedsleeve/lxtrirukav.h"
+#include "garments/menstrousers/lxmanbruki.h"
+#include "garments/classicdress/lxplatye.h"
+#include "garments/setinsleeve/lxvtachnoyrukav.h"
 #include "garments/straightskirt/lxskirt.h"
+#include "garments/womenstrousers/lxbruki.h"
 #include "pattern/lxlekalo.h"
 #include "print/sewingprintdialog.h"
 #include "script/lxlekalolua.h"
@@ -24,6 +33,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QUrl>
 
 MainWindow::MainWindow(QWidget *parent)
@@ -31,12 +41,18 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    messageboxtitles::install();
     setWindowState(Qt::WindowMaximized);
     createActions();
 
     actionShow_options->setEnabled(false);
     actionPrint->setEnabled(false);
+    actionFitToWindow->setEnabled(false);
 
+    connect(actionFitToWindow, &QAction::triggered, this, [this] {
+        if (lxLekaloView *view = ui->tabWidget->currentLekaloView())
+            view->fitLekalo();
+    });
     connect(actionPrint, &QAction::triggered, this, &MainWindow::on_actionPrint_triggered);
     connect(actionAbout, &QAction::triggered, this, &MainWindow::on_actionAbout_triggered);
     connect(actionShow_Help, &QAction::triggered, this, &MainWindow::on_btnshowHelp);
@@ -78,6 +94,11 @@ void MainWindow::createActions()
     actionPrint->setObjectName(QStringLiteral("actionPrint"));
     menuBar()->addAction(actionShow_options);
     menuBar()->addAction(actionPrint);
+    // Fit to window: the whole pattern back in sight after zooming and panning.
+    actionFitToWindow = new QAction(this);
+    actionFitToWindow->setObjectName(QStringLiteral("actionFitToWindow"));
+    actionFitToWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    menuBar()->addAction(actionFitToWindow);
 
     actRusLanguage = new QAction(this);
     actRusLanguage->setObjectName(QStringLiteral("actRusLanguage"));
@@ -110,6 +131,8 @@ void MainWindow::retranslateActions()
     actionShow_options->setToolTip(tr("Options tooltip"));
     actionPrint->setText(tr("Print"));
     actionPrint->setToolTip(tr("Print tooltip"));
+    actionFitToWindow->setText(tr("Fit to window"));
+    actionFitToWindow->setToolTip(tr("Fit to window tooltip"));
     languageMenu->setTitle(tr("Select Language"));
     languageMenu->setToolTip(tr("Select Language tooltip"));
     actEngLanguage->setText(tr("English"));
@@ -161,6 +184,9 @@ void MainWindow::changeLanguage(MainWindow::Language language)
     // The help command reads the language from the default locale.
     QLocale::setDefault(QLocale(language == English ? QLocale::English : QLocale::Russian,
                                 QLocale::AnyTerritory));
+    // An open help window follows the language.
+    if (helpWindow && helpWindow->isVisible())
+        helpWindow->showPage(QUrl::fromLocalFile(helpFilePath()));
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -202,6 +228,7 @@ void MainWindow::openLekalo(lxLekalo *lekalo)
         ui->tabWidget->addLekalo(lekalo);
         actionShow_options->setEnabled(true);
         actionPrint->setEnabled(true);
+        actionFitToWindow->setEnabled(true);
     } else {
         lekalo->deleteLater();
     }
@@ -275,9 +302,28 @@ QString MainWindow::helpFilePath(const QString &appDir, bool english)
 void MainWindow::showHelp(const QString &topic)
 {
     Q_UNUSED(topic);   // every topic opens the index page
-    urlopener::open(QUrl::fromLocalFile(helpFilePath()));
+    const QUrl page = QUrl::fromLocalFile(helpFilePath());
+    // Without a browser the page opens in the program's own help window.
+    QPointer<MainWindow> self(this);
+    if (!urlopener::open(page, [self, page] {
+            if (self)
+                self->showHelpWindow(page);
+        })) {
+        showHelpWindow(page);
+        return;
+    }
     if (QWidget *active = QApplication::activeWindow())
         active->raise();
+}
+
+void MainWindow::showHelpWindow(const QUrl &page)
+{
+    if (!helpWindow)
+        helpWindow = new lxHelpWindow(this);
+    helpWindow->showPage(page);
+    helpWindow->show();
+    helpWindow->raise();
+    helpWindow->activateWindow();
 }
 
 void MainWindow::showHelp()
@@ -307,6 +353,7 @@ void MainWindow::on_lekaloTab_closed(int index)
     if (ui->tabWidget->count() < 2) {
         actionShow_options->setEnabled(false);
         actionPrint->setEnabled(false);
+        actionFitToWindow->setEnabled(false);
     }
 }
 
@@ -316,18 +363,62 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void MainWindow::on_act_Skirt_half_triggered() {}
-void MainWindow::on_act_Skirt_sun_triggered() {}
-void MainWindow::on_act_Skirt_kolokol_triggered() {}
-void MainWindow::on_act_MediumBell_triggered() {}
-void MainWindow::on_act_SmallBell_triggered() {}
+namespace {
+// A flared skirt of that kind, named as its menu entry names it.
+lxLekalo *flaredSkirt(MainWindow *window, int kind)
+{
+    auto *skirt = new LXskirtKlesh(window);
+    skirt->setKind(kind);
+    skirt->setName(MainWindow::flaredSkirtName(kind));
+    return skirt;
+}
+} // namespace
+
+void MainWindow::on_act_Skirt_half_triggered()
+{
+    openLekalo(flaredSkirt(this, 1));
+}
+void MainWindow::on_act_Skirt_sun_triggered()
+{
+    openLekalo(flaredSkirt(this, 0));
+}
+void MainWindow::on_act_Skirt_kolokol_triggered()
+{
+    openLekalo(flaredSkirt(this, 2));
+}
+void MainWindow::on_act_MediumBell_triggered()
+{
+    openLekalo(flaredSkirt(this, 4));
+}
+void MainWindow::on_act_SmallBell_triggered()
+{
+    openLekalo(flaredSkirt(this, 5));
+}
 void MainWindow::on_action_simpleskirt_triggered()
 {
     openLekalo(new LXskirt(this));
 }
-void MainWindow::on_actionTrikotaz_triggered() {}
-void MainWindow::on_action_Platye_triggered() {}
-void MainWindow::on_vtrukav_triggered() {}
-void MainWindow::on_action_triRukav_triggered() {}
-void MainWindow::on_action_Bruki_triggered() {}
-void MainWindow::on_action_manBruki_triggered() {}
+void MainWindow::on_actionTrikotaz_triggered()
+{
+    openLekalo(new lxPlatyeTrikotaz(this));
+}
+void MainWindow::on_action_triRukav_triggered()
+{
+    openLekalo(new lxTriRukav(this));
+}
+void MainWindow::on_action_Bruki_triggered()
+{
+    openLekalo(new lxBruki(this));
+}
+void MainWindow::on_action_manBruki_triggered()
+{
+    openLekalo(new lxManBruki(this));
+}
+void MainWindow::on_action_Platye_triggered()
+{
+    openLekalo(new LXplatye(this));
+}
+void MainWindow::on_vtrukav_triggered()
+{
+    openLekalo(new lxVtachnoyRukav(this));
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTranslator>
 
 namespace Ui {
@@ -9,6 +10,8 @@ class MainWindow;
 }
 class QAction;
 class QMenu;
+class QUrl;
+class lxHelpWindow;
 class lxLekalo;
 class lxTabWidget;
 
@@ -84,6 +87,8 @@ private:
     void createActions();
     void retranslateActions();
     void loadResourceScripts();
+    // The program's own help window, for a desktop that cannot open the page.
+    void showHelpWindow(const QUrl &page);
 
     QTranslator appTranslator;
     QTranslator qtTranslator;
@@ -91,10 +96,12 @@ private:
     Ui::MainWindow *ui;
     QAction *actionShow_options = nullptr;
     QAction *actionPrint = nullptr;
+    QAction *actionFitToWindow = nullptr;
     QAction *actRusLanguage = nullptr;
     QAction *actEngLanguage = nullptr;
     QMenu *languageMenu = nullptr;
     QAction *actionShow_Help = nullptr;
     QAction *actionAbout = nullptr;
     QMenu *helpMenu = nullptr;
+    QPointer<lxHelpWindow> helpWindow;
 };

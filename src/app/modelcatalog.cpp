@@ -1,8 +1,16 @@
 // Orvanta: every model the program can draft, by a stable identifier.
 #include "app/modelcatalog.h"
 
+#include "app/mainwindow.h"
 #include "app/scriptplugin.h"
+#include "garments/flaredskirt/lxskirtklesh.h"
+#include "garments/knitteddress/lxplatyetrikotaz.h"
+#include "garments/knittedsleeve/lxtrirukav.h"
+#include "garments/menstrousers/lxmanbruki.h"
+#include "garments/classicdress/lxplatye.h"
+#include "garments/setinsleeve/lxvtachnoyrukav.h"
 #include "garments/straightskirt/lxskirt.h"
+#include "garments/womenstrousers/lxbruki.h"
 #include "script/lxlekalolua.h"
 
 #include <QCoreApplication>
@@ -23,8 +31,28 @@ QList<ModelEntry> builtInModels()
                               return pattern->translatedName();
                           }};
     };
+    // A flared skirt of one kind, named as the window's menu names it.
+    const auto flared = [](int kind) {
+        return [kind]() -> lxLekalo * {
+            auto *skirt = new LXskirtKlesh;
+            skirt->setKind(kind);
+            skirt->setName(MainWindow::flaredSkirtName(kind));
+            return skirt;
+        };
+    };
     return {
         entry("straight-skirt", [] { return new LXskirt; }),
+        entry("skirt-sun", flared(0)),
+        entry("skirt-halfsun", flared(1)),
+        entry("skirt-bell", flared(2)),
+        entry("skirt-medium-bell", flared(4)),
+        entry("skirt-small-bell", flared(5)),
+        entry("dress-knitted", [] { return new lxPlatyeTrikotaz; }),
+        entry("sleeve-knitted", [] { return new lxTriRukav; }),
+        entry("trousers-women", [] { return new lxBruki; }),
+        entry("trousers-men", [] { return new lxManBruki; }),
+        entry("dress-classic", [] { return new LXplatye; }),
+        entry("sleeve-set-in", [] { return new lxVtachnoyRukav; }),
     };
 }
 

@@ -20,6 +20,20 @@ namespace commandline {
 // key itself or "dsb" + key, and the generated rows of a script's dialog.
 QMap<QString, QDoubleSpinBox *> dialogFields(QDialog *dialog);
 
+// The field key a --set KEY names: the key itself, or the short name its label gives in
+// either language ("Сб", "Ст", "Ди", "Дст1"; "HC", "WC" …), case aside when unambiguous.
+// An empty string when nothing or more than one field matches (candidates then lists them).
+QString resolveKey(const QString &given, const QStringList &keys, QStringList *candidates = nullptr);
+
+// One field of a dialog as 'orvanta keys' lists it.
+struct FieldInfo
+{
+    QString key;
+    QString label;     // plain text in the current language
+    QString unit;      // "cm" unless the field says otherwise
+    double value = 0;  // as the dialog shows it
+};
+
 // Answers the model's dialog the way a user would, with the command line's values.
 class DialogDriver
 {
@@ -33,6 +47,11 @@ public:
     QStringList warnings;
     QMap<QString, double> parameters;   // millimetres
     QString height;
+    QString size;                       // the chosen entry's plain name (no "*")
+    QStringList changed;                // keys whose value differs from the chosen entry's
+    QStringList measureWarnings;        // values a body rarely has (see measurecheck.h)
+    bool inspectOnly = false;           // read the fields (fieldList), then cancel
+    QList<FieldInfo> fieldList;
 
     // Polls for modal widgets while the pattern runs its dialog: the parameter dialog is
     // filled in and accepted once; any message box is a failure, recorded and closed.

@@ -4,6 +4,7 @@
 #include "pattern/lxlekalo.h"
 #include "pattern/lxlekaloannotation.h"
 #include "pattern/lxlekaloitem.h"
+#include "print/sheetprinter.h"
 
 #include <QBuffer>
 #include <QGraphicsScene>
@@ -162,6 +163,11 @@ QJsonObject draftToJson(lxLekalo *lekalo, const DraftInfo &info)
         {"size", info.size},
         {"height", info.height},
         {"parameters", parameters},
+        {"preset", info.preset},
+        {"changed", QJsonArray::fromStringList(info.changed)},
+        {"lang", info.lang},
+        {"version", info.version},
+        {"script", info.script},
         {"boundingRect", QJsonArray{r.x(), r.y(), r.width(), r.height()}},
         {"points", pointsToJson(lekalo->pointList())},
         {"pieces", pieces},
@@ -178,15 +184,19 @@ bool writeSvg(QGraphicsScene *scene, QIODevice *device, const QString &title,
     if (!scene || r.isEmpty() || !(r.width() < 2e8 && r.height() < 2e8))
         return false;
 
-    // QSvgGenerator sizes the drawing in whole device pixels: at 254 dpi a pixel is a tenth
-    // of a millimetre. The painter works in viewBox units, i.e. millimetres. The exact size
-    // in millimetres replaces the rounded one in the opening tag afterwards.
+    // The painter works in viewBox units, i.e. millimetres. QSvgGenerator writes a text's
+    // font size as its point size at the generator's resolution, in user units: at the
+    // resolution the text items were laid out for, that is the size the scene (and every
+    // printed sheet) gives the text, so texts keep their size and place. The generator sizes
+    // the drawing in whole device pixels at that resolution; the exact size in millimetres
+    // replaces the rounded one in the opening tag afterwards.
+    const int dpi = SheetPrinter::textLayoutDpi();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setResolution(254);
-    svg.setSize(QSize(qCeil(r.width() * 10), qCeil(r.height() * 10)));
+    svg.setResolution(dpi);
+    svg.setSize(QSize(qCeil(r.width() * dpi / 25.4), qCeil(r.height() * dpi / 25.4)));
     svg.setViewBox(QRectF(0, 0, r.width(), r.height()));
     svg.setTitle(title);
     svg.setDescription(description);

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QGraphicsScene;
 class QIODevice;
@@ -21,6 +22,11 @@ struct DraftInfo
     QString size;
     QString height;
     QMap<QString, double> parameters;   // dialog fields, millimetres
+    QString preset;       // the user's preset or customer's name; empty for a standard size
+    QStringList changed;  // keys typed over the chosen size or preset
+    QString lang;         // language of names and labels
+    QString version;      // the program's version
+    QString script;       // a script model given by its path: that path
 };
 
 // The area every output covers: all items of the pattern's scene (pieces, labels,

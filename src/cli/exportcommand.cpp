@@ -7,16 +7,24 @@
 #include "cli/exportcommand.h"
 
 #include "app/modelcatalog.h"
+#include "cli/batch.h"
 #include "cli/dialogdriver.h"
+#include "cli/metadata.h"
 #include "cli/writers.h"
+#include "measure/presetfile.h"
+#include "measure/sizestore.h"
 #include "pattern/lxlekalo.h"
 #include "pattern/lxlekaloannotation.h"
 #include "view/patternscene.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 
+#include <clocale>
 #include <cmath>
 #include <memory>
 
@@ -27,8 +35,13 @@ Language::Language(const QString &lang)
     const bool english = lang == QLatin1String("en");
     if (app.load(QStringLiteral(":/translations/velmora_%1.qm").arg(english ? "en" : "ru")))
         QCoreApplication::installTranslator(&app);
+    // Qt's own texts (the reasons a file cannot be written among them) in the same language.
     if (!english && qt.load(QStringLiteral(":/translations/qt_ru.qm")))
         QCoreApplication::installTranslator(&qt);
+    // Reasons the system itself words (strerror) follow the messages' language where the
+    // system has that language; English otherwise.
+    if (english || !std::setlocale(LC_MESSAGES, "ru_RU.UTF-8"))
+        std::setlocale(LC_MESSAGES, "C");
     QLocale::setDefault(QLocale(english ? QLocale::English : QLocale::Russian));
 }
 
@@ -40,24 +53,30 @@ Language::~Language()
 
 std::optional<Failure> exportModel(const ExportOptions &o)
 {
-    Language language(o.lang);
-
     QString error;
     std::optional<ModelEntry> entry = modelcatalog::find(o.model, &error);
     if (!entry)
         return Failure{error};
+    QStringList warnings;
+    auto f = draftModel(*entry, o, &warnings);
+    for (const QString &w : std::as_const(warnings))
+        printError(tr("warning: %1").arg(w));
+    return f;
+}
 
+std::optional<Failure> draftModel(const ModelEntry &entry, const ExportOptions &o, QStringList *warnings)
+{
     // Fail early on an output we could never write, before any drafting.
     {
         QSaveFile probe(o.output);
         if (!probe.open(QIODevice::WriteOnly))
-            return Failure{QStringLiteral("cannot write %1: %2").arg(o.output, probe.errorString())};
+            return Failure{tr("cannot write %1: %2").arg(o.output, probe.errorString())};
         probe.cancelWriting();
     }
 
-    std::unique_ptr<lxLekalo> lekalo(entry->create());
+    std::unique_ptr<lxLekalo> lekalo(entry.create());
     if (!lekalo)
-        return Failure{QStringLiteral("model \"%1\" could not be created").arg(o.model)};
+        return Failure{tr("model \"%1\" could not be created").arg(entry.id)};
 
     DialogDriver driver(o);
     driver.start();
@@ -66,9 +85,11 @@ std::optional<Failure> exportModel(const ExportOptions &o)
     if (driver.failure)
         return driver.failure;
     if (!driver.warnings.isEmpty())
-        return Failure{QStringLiteral("model \"%1\" failed: %2").arg(o.model, driver.warnings.join(QStringLiteral("; ")))};
+        return Failure{tr("model \"%1\" failed: %2").arg(entry.id, driver.warnings.join(QStringLiteral("; ")))};
     if (result != 1)
-        return Failure{QStringLiteral("model \"%1\" refused the parameters").arg(o.model)};
+        return Failure{tr("model \"%1\" refused the parameters").arg(entry.id)};
+    if (warnings)
+        *warnings = driver.measureWarnings;
 
     // The same scene the window's view would hold: the pattern and its annotation.
     PatternScene scene;
@@ -86,27 +107,174 @@ std::optional<Failure> exportModel(const ExportOptions &o)
         }
     } release{scene, lekalo.get()};
     if (rect.isEmpty())
-        return Failure{QStringLiteral("model \"%1\" drafted nothing").arg(o.model)};
+        return Failure{tr("model \"%1\" drafted nothing").arg(entry.id)};
     if (!std::isfinite(rect.width()) || !std::isfinite(rect.height()))
-        return Failure{QStringLiteral("model \"%1\" drafted a pattern whose size is not a finite number "
-                                      "(a point lies at infinity)").arg(o.model)};
+        return Failure{tr("model \"%1\" drafted a pattern whose size is not a finite number "
+                          "(a point lies at infinity)").arg(entry.id)};
 
     draftexport::DraftInfo info;
-    info.model = entry->id;
+    info.model = entry.id;
     info.name = lekalo->translatedName();
-    info.size = lekalo->sizeName();
     info.height = driver.height;
+    info.size = driver.size;
+    info.preset = o.preset;
     info.parameters = driver.parameters;
+    info.changed = driver.changed;
+    info.lang = o.lang;
+    info.version = QStringLiteral(ORVANTA_VERSION);
+    if (QFileInfo(o.model).isFile())
+        info.script = QFileInfo(o.model).absoluteFilePath();
 
     QStringList parameterText;
     for (auto it = info.parameters.cbegin(); it != info.parameters.cend(); ++it)
         parameterText << QStringLiteral("%1=%2").arg(it.key()).arg(it.value() / 10.0, 0, 'g', 6);
-    const QString title = QStringLiteral("%1 %2/%3").arg(info.model, info.height, info.size);
+    // The title names the size (never the panel's "*" of an edited entry) and what was changed.
+    QString title = info.preset.isEmpty() ? QStringLiteral("%1 %2/%3").arg(info.model, info.height, info.size)
+                                          : QStringLiteral("%1 %2").arg(info.model, info.preset);
+    if (!info.changed.isEmpty())
+        title += tr(", changed: %1").arg(info.changed.join(QStringLiteral(", ")));
     const QString description = QStringLiteral("%1; %2 cm; Orvanta %3")
-                                    .arg(info.name, parameterText.join(QLatin1Char(' ')), QStringLiteral(ORVANTA_VERSION));
+                                    .arg(info.name, parameterText.join(QLatin1Char(' ')), info.version);
 
     Draft draft{&scene, lekalo.get(), rect, info, title, description};
     return writeDraft(o, draft);
+}
+
+namespace {
+
+// The measurements of a --from file become the command's own: the recorded size (or a
+// preset of the recorded name for this run), then every recorded field typed in.
+std::optional<Failure> takeRecorded(ExportOptions &o, std::optional<Language> &language)
+{
+    draftexport::DraftInfo recorded;
+    if (auto f = readRecorded(o.from, &recorded))
+        return f;
+    o.model = !recorded.script.isEmpty() && QFileInfo(recorded.script).isFile() ? recorded.script : recorded.model;
+    if (!o.langGiven && (recorded.lang == QLatin1String("ru") || recorded.lang == QLatin1String("en"))
+        && recorded.lang != o.lang) {
+        o.lang = recorded.lang;
+        language.emplace(o.lang);
+    }
+    SizeStore &store = SizeStore::instance();
+    if (!recorded.preset.isEmpty()) {
+        store.setHeight(QStringLiteral("164"));
+        const measure_c *base = store.standardRecord(QStringLiteral("44"));
+        store.addTransientPreset(recorded.preset, base ? *base : measure_c());
+        o.preset = recorded.preset;
+        o.presets = QStringList{recorded.preset};
+    } else {
+        o.height = recorded.height;
+        o.size = recorded.size;
+    }
+    QVector<QPair<QString, QString>> fields;
+    for (auto it = recorded.parameters.cbegin(); it != recorded.parameters.cend(); ++it)
+        fields.append({it.key(), QString::number(it.value() / 10.0, 'g', 17)});
+    o.fields = fields + o.fields;   // what the command line sets goes over the file
+    return std::nullopt;
+}
+
+// Customers' measurements become presets for this run only: the stored presets stay as they
+// are. Rows that are wrong are reported (and counted) and left out.
+std::optional<Failure> takeMeasurements(ExportOptions &o, QStringList *names, QStringList *problems)
+{
+    QFile file(o.measurements);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure{tr("cannot read %1: %2").arg(o.measurements, file.errorString())};
+    const QByteArray bytes = file.readAll();
+    QList<presetfile::Preset> presets;
+    presetfile::Problem problem;
+    if (o.measurements.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
+        QList<presetfile::Problem> rowProblems;
+        if (!presetfile::readCsv(bytes, &presets, &rowProblems, &problem))
+            return Failure{QStringLiteral("%1: %2").arg(o.measurements, presetfile::describe(problem))};
+        for (const presetfile::Problem &p : std::as_const(rowProblems))
+            *problems << QStringLiteral("%1: %2").arg(o.measurements, presetfile::describe(p));
+    } else {
+        presetfile::Preset preset;
+        if (!presetfile::fromJson(bytes, &preset, &problem))
+            return Failure{QStringLiteral("%1: %2").arg(o.measurements, presetfile::describe(problem))};
+        presets << preset;
+    }
+    SizeStore &store = SizeStore::instance();
+    store.setHeight(o.height);
+    const measure_c *found = store.standardRecord(o.size);
+    if (!found)
+        return Failure{tr("unknown size \"%1\" for height %2 (sizes: %3)")
+                           .arg(o.size, o.height, QStringList(store.sizes().keys()).join(QStringLiteral(", ")))};
+    const measure_c base = *found;
+    for (const presetfile::Preset &p : std::as_const(presets)) {
+        if (store.isStandardName(p.name)) {
+            *problems << QStringLiteral("%1: %2").arg(o.measurements,
+                presetfile::describe({p.line, QStringLiteral("name"), tr("\"%1\" is the name of a standard size").arg(p.name)}));
+            continue;
+        }
+        store.addTransientPreset(p.name, presetfile::apply(p, base));
+        *names << p.name;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int runExport(const ExportOptions &given)
+{
+    ExportOptions o = given;
+    std::optional<Language> fileLanguage;
+    auto fail = [](const Failure &f) {
+        printError(f.message);
+        if (f.code == 2)
+            printError(tr("see 'orvanta --help'"));
+        return f.code;
+    };
+    if (!o.from.isEmpty()) {
+        if (auto f = takeRecorded(o, fileLanguage))
+            return fail(*f);
+    }
+
+    QString error;
+    std::optional<ModelEntry> entry = modelcatalog::find(o.model, &error);
+    if (!entry)
+        return fail(Failure{error});
+
+    QStringList customers;
+    QStringList problems;
+    if (!o.measurements.isEmpty()) {
+        if (auto f = takeMeasurements(o, &customers, &problems))
+            return fail(*f);
+    }
+
+    QList<Job> jobs;
+    if (auto f = planJobs(o, entry->id, customers, &jobs))
+        return fail(*f);
+    for (const QString &p : std::as_const(problems))
+        printError(p);
+
+    const bool batch = jobs.size() > 1 || o.isBatch();
+    Progress progress(batch ? int(jobs.size()) : 0);
+    int failed = int(problems.size());
+    for (int i = 0; i < jobs.size(); ++i) {
+        const Job &job = jobs.at(i);
+        ExportOptions one = o;
+        one.height = job.height;
+        one.size = job.size;
+        one.preset = job.preset;
+        one.presets = job.preset.isEmpty() ? QStringList() : QStringList{job.preset};
+        one.output = job.output;
+        if (batch)   // a batch's folder pattern ("DIR/{size}/…") is made as needed
+            QDir().mkpath(QFileInfo(job.output).absolutePath());
+        QStringList warnings;
+        const std::optional<Failure> f = draftModel(*entry, one, &warnings);
+        const QString prefix = batch ? job.label + QStringLiteral(": ") : QString();
+        for (const QString &w : std::as_const(warnings))
+            progress.message(prefix + tr("warning: %1").arg(w));
+        if (f) {
+            ++failed;
+            progress.message(prefix + f->message);
+        }
+        progress.step(i + 1, job.output, !f);
+    }
+    progress.finish(int(jobs.size()) + int(problems.size()) - failed, failed);
+    return failed ? 1 : 0;
 }
 
 } // namespace commandline

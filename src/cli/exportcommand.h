@@ -1,4 +1,5 @@
-// Orvanta: 'orvanta export': draft one model through its own dialog and write it out.
+// Orvanta: 'orvanta export': draft a model through its own dialog and write it out, once or
+// for a whole batch of sizes, presets or customers.
 #pragma once
 
 #include "cli/options.h"
@@ -7,10 +8,12 @@
 
 #include <optional>
 
+struct ModelEntry;
+
 namespace commandline {
 
-// The program's catalogues for the chosen language, as the window installs them, for as
-// long as the object lives.
+// The program's catalogues for the chosen language, as the window installs them, and the
+// system's messages in the same language, for as long as the object lives.
 class Language
 {
 public:
@@ -22,7 +25,16 @@ private:
     QTranslator qt;
 };
 
-// Drafts options.model with the options' measurements and writes options.output.
+// Drafts options.model with the options' one height and size or preset and writes
+// options.output.
 std::optional<Failure> exportModel(const ExportOptions &options);
+
+// Drafts entry with the options' height and size or preset and writes options.output.
+// Measurement warnings go to warnings (with --strict they are the failure).
+std::optional<Failure> draftModel(const ModelEntry &entry, const ExportOptions &options, QStringList *warnings);
+
+// The whole 'export' command: --from, --measurements, batches; prints failures, warnings and
+// progress on stderr. Returns the exit status.
+int runExport(const ExportOptions &options);
 
 } // namespace commandline

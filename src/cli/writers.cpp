@@ -1,9 +1,11 @@
 // Orvanta: writing a drafted pattern to the file the command line names, in each format.
 #include "cli/writers.h"
 
+#include "cli/metadata.h"
 #include "print/pagegrid.h"
 #include "print/sheetprinter.h"
 
+#include <QBuffer>
 #include <QJsonDocument>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -26,13 +28,15 @@ std::optional<Failure> writeSvg(const ExportOptions &o, const Draft &d)
 {
     // The drawing's size is kept in whole tenths of a millimetre (an int).
     if (!(d.rect.width() < 2e8 && d.rect.height() < 2e8))
-        return Failure{QStringLiteral("cannot write %1: the pattern is %2 x %3 mm, more than an SVG drawing can hold")
+        return Failure{tr("cannot write %1: the pattern is %2 x %3 mm, more than an SVG drawing can hold")
                            .arg(o.output).arg(d.rect.width(), 0, 'g', 6).arg(d.rect.height(), 0, 'g', 6)};
-    QSaveFile file(o.output);
-    if (!file.open(QIODevice::WriteOnly))
-        return Failure{QStringLiteral("cannot write %1: %2").arg(o.output, file.errorString())};
-    if (!draftexport::writeSvg(d.scene, &file, d.title, d.description) || !file.commit())
-        return Failure{QStringLiteral("cannot write %1: %2").arg(o.output, file.errorString())};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!draftexport::writeSvg(d.scene, &buffer, d.title, d.description))
+        return Failure{tr("cannot write %1: %2").arg(o.output, tr("the drawing could not be made"))};
+    QString error;
+    if (!writeAtomically(o.output, withSvgMetadata(buffer.data(), d.info), &error))
+        return Failure{error};
     return std::nullopt;
 }
 
@@ -45,7 +49,7 @@ std::optional<Failure> writePdf(const ExportOptions &o, const Draft &d)
     if (o.singleSheet) {
         const QSizeF sheet(d.rect.width() + 2 * PageGrid::marginMm + 1, d.rect.height() + 2 * PageGrid::marginMm + 1);
         if (!(sheet.width() <= PageGrid::maxSheetSideMm && sheet.height() <= PageGrid::maxSheetSideMm))
-            return Failure{QStringLiteral("cannot write %1: one sheet of %2 x %3 mm is larger than PDF viewers "
+            return Failure{tr("cannot write %1: one sheet of %2 x %3 mm is larger than PDF viewers "
                                           "accept (%4 mm a side); leave out --single-sheet to tile it")
                                .arg(o.output).arg(sheet.width(), 0, 'f', 0).arg(sheet.height(), 0, 'f', 0)
                                .arg(PageGrid::maxSheetSideMm)};
@@ -54,7 +58,7 @@ std::optional<Failure> writePdf(const ExportOptions &o, const Draft &d)
     }
     const SheetPrinter printer(d.scene, layout);
     if (printer.grid().problem() != PageGrid::Problem::None)
-        return Failure{QStringLiteral("cannot write %1: %2").arg(o.output, QString::fromLatin1(PageGrid::problemText(printer.grid().problem())))};
+        return Failure{tr("cannot write %1: %2").arg(o.output, QString::fromLatin1(PageGrid::problemText(printer.grid().problem())))};
     const QVector<Sheet> sheets = printer.allSheets(o.marks && !o.singleSheet);
     const QString creator = QStringLiteral("Orvanta %1").arg(QStringLiteral(ORVANTA_VERSION));
     const QString pdfTitle = QStringLiteral("%1; %2").arg(d.title, d.description);
@@ -62,9 +66,10 @@ std::optional<Failure> writePdf(const ExportOptions &o, const Draft &d)
     const int written = printer.writePdf(o.output, sheets, {}, &error, [&](QPdfWriter &writer) {
         writer.setTitle(pdfTitle);
         writer.setCreator(creator);
+        writer.setDocumentXmpMetadata(xmpPacket(d.info, d.title, d.description));
     });
     if (written != sheets.size())
-        return Failure{QStringLiteral("cannot write %1: %2").arg(o.output, error)};
+        return Failure{tr("cannot write %1: %2").arg(o.output, error)};
     return std::nullopt;
 }
 
@@ -74,11 +79,11 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        *error = tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        *error = tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;

@@ -2,16 +2,27 @@
 #include "measure/lxparamdialog.h"
 
 #include "measure/exdblspinbox.h"
+#include "measure/lxdblparam.h"
+#include "measure/sizestore.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextDocumentFragment>
 
-lxParamDialog::lxParamDialog(QWidget *parent) : QDialog(parent) {}
+lxParamDialog::lxParamDialog(QWidget *parent) : QDialog(parent)
+{
+    // Many fields change at once when a preset is loaded: the warnings follow once after.
+    warningTimer.setSingleShot(true);
+    warningTimer.setInterval(0);
+    connect(&warningTimer, &QTimer::timeout, this, &lxParamDialog::updateWarnings);
+}
 
 void lxParamDialog::connectParams(standartSizes *presets, QDialogButtonBox *buttonBox)
 {
@@ -19,6 +30,27 @@ void lxParamDialog::connectParams(standartSizes *presets, QDialogButtonBox *butt
     if (buttonBox) {
         connect(buttonBox, &QDialogButtonBox::accepted, this, &lxParamDialog::accepting);
         connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        // The warnings stand under the fields: before the buttons in a column, in a row of
+        // their own at the foot of a grid (the form's cells stay where they are).
+        QWidget *holder = buttonBox->parentWidget();
+        QLayout *layout = holder ? holder->layout() : nullptr;
+        if (layout) {
+            warningLabel = new QLabel(holder);
+            warningLabel->setObjectName(QStringLiteral("measureWarnings"));
+            warningLabel->setWordWrap(true);
+            warningLabel->setTextFormat(Qt::PlainText);
+            warningLabel->setStyleSheet(QStringLiteral("color: rgb(170, 85, 0);"));
+            warningLabel->hide();
+            if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+                grid->addWidget(warningLabel, grid->rowCount(), 0, 1, grid->columnCount());
+            } else if (auto *column = qobject_cast<QBoxLayout *>(layout)) {
+                const int at = column->indexOf(buttonBox);
+                column->insertWidget(at < 0 ? column->count() : at, warningLabel);
+            } else {
+                delete warningLabel;
+                warningLabel = nullptr;
+            }
+        }
     }
     connectSpinBoxes();
     if (panel) {
@@ -34,7 +66,10 @@ void lxParamDialog::connectSpinBoxes()
     for (QDoubleSpinBox *box : boxes) {
         connect(box, &QDoubleSpinBox::valueChanged, this, &lxParamDialog::paramsChanged,
                 Qt::UniqueConnection);
+        connect(box, &QDoubleSpinBox::valueChanged, &warningTimer, qOverload<>(&QTimer::start),
+                Qt::UniqueConnection);
     }
+    warningTimer.start();
 }
 
 void lxParamDialog::paramsChanged()
@@ -72,6 +107,25 @@ std::optional<lxParamDialog::Refusal> lxParamDialog::shapeRefusal() const
     return std::nullopt;
 }
 
+QMap<QString, QDoubleSpinBox *> lxParamDialog::fieldsByKey() const
+{
+    QMap<QString, QDoubleSpinBox *> fields;
+    const auto boxes = findChildren<ExDblSpinBox *>();
+    for (ExDblSpinBox *box : boxes) {
+        if (qobject_cast<lxDblParam *>(box->parentWidget()))
+            continue;
+        QString key = box->objectName();
+        if (key.startsWith(QLatin1String("dsb")))
+            key = key.mid(3);
+        if (!key.isEmpty())
+            fields.insert(key, box);
+    }
+    const auto rows = findChildren<lxDblParam *>();
+    for (lxDblParam *row : rows)
+        fields.insert(row->name(), row->spinBox());
+    return fields;
+}
+
 QString lxParamDialog::fieldName(const QDoubleSpinBox *field) const
 {
     if (!field)
@@ -79,6 +133,20 @@ QString lxParamDialog::fieldName(const QDoubleSpinBox *field) const
     QString key = field->objectName();
     if (key.startsWith(QLatin1String("dsb")))
         key = key.mid(3);
+    if (auto *row = qobject_cast<const lxDblParam *>(field->parentWidget()))
+        key = row->name();
+    const QString text = fieldLabel(field);
+    if (text.isEmpty())
+        return key;
+    return key.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, key);
+}
+
+QString lxParamDialog::fieldLabel(const QDoubleSpinBox *field) const
+{
+    if (!field)
+        return QString();
+    if (auto *row = qobject_cast<const lxDblParam *>(field->parentWidget()))
+        return QTextDocumentFragment::fromHtml(row->label()->text()).toPlainText().simplified();
 
     // The field's label: the one that names it as its buddy, else the one left of it in its
     // grid row (the forms lay out label | field).
@@ -103,11 +171,103 @@ QString lxParamDialog::fieldName(const QDoubleSpinBox *field) const
             break;
         }
     }
-    const QString text = label ? QTextDocumentFragment::fromHtml(label->text()).toPlainText().simplified()
-                               : QString();
-    if (text.isEmpty())
-        return key;
-    return key.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, key);
+    return label ? QTextDocumentFragment::fromHtml(label->text()).toPlainText().simplified() : QString();
+}
+
+QVector<measurecheck::FieldValues>
+lxParamDialog::sampleStandardRecords(const std::function<void(const measure_c &)> &load)
+{
+    // Everything setFields may touch, outside the presets panel, is put back as it was.
+    const auto inPanel = [this](const QWidget *w) { return panel && panel->isAncestorOf(w); };
+    QList<QPair<QDoubleSpinBox *, double>> numbers;
+    for (QDoubleSpinBox *box : findChildren<QDoubleSpinBox *>())
+        if (!inPanel(box))
+            numbers.append({box, box->value()});
+    QList<QPair<QComboBox *, int>> choices;
+    for (QComboBox *box : findChildren<QComboBox *>())
+        if (!inPanel(box))
+            choices.append({box, box->currentIndex()});
+    QList<QPair<QAbstractButton *, bool>> checks;
+    for (QAbstractButton *button : findChildren<QAbstractButton *>())
+        if (button->isCheckable() && !inPanel(button))
+            checks.append({button, button->isChecked()});
+    QList<QPair<QObject *, bool>> blocked;
+    for (QWidget *w : findChildren<QWidget *>())
+        blocked.append({w, w->blockSignals(true)});
+    const bool blockedSelf = blockSignals(true);
+
+    QVector<measurecheck::FieldValues> samples;
+    {
+        QScopedValueRollback<bool> guard(loading, true);
+        const QMap<QString, QDoubleSpinBox *> fields = fieldsByKey();
+        for (const measure_c &record : SizeStore::instance().standardRecords()) {
+            load(record);
+            measurecheck::FieldValues values;
+            for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+                values.insert(it.key(), it.value()->value() * 10.0);
+            samples.append(values);
+        }
+        for (const auto &[box, value] : numbers)
+            box->setValue(value);
+        for (const auto &[box, index] : choices)
+            box->setCurrentIndex(index);
+        for (const auto &[button, checked] : checks)
+            button->setChecked(checked);
+    }
+    blockSignals(blockedSelf);
+    for (const auto &[object, wasBlocked] : blocked)
+        object->blockSignals(wasBlocked);
+    return samples;
+}
+
+QStringList lxParamDialog::measurementWarnings()
+{
+    const QMap<QString, QDoubleSpinBox *> fields = fieldsByKey();
+    if (fields.isEmpty())
+        return {};
+    // The standard records give the same ranges every time for one kind of dialog (its class
+    // and title: one class may serve several models) with one set of fields: computed once
+    // a process.
+    static QHash<QString, QMap<QString, measurecheck::FieldRange>> rangeCache;
+    const QString cacheKey = QString::fromLatin1(metaObject()->className()) + QLatin1Char('|') + windowTitle()
+        + QLatin1Char('|') + QStringList(fields.keys()).join(QLatin1Char(','));
+    auto cached = rangeCache.constFind(cacheKey);
+    if (cached == rangeCache.cend())
+        cached = rangeCache.insert(cacheKey, measurecheck::rangesFrom(standardSamples()));
+
+    measurecheck::FieldValues values;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        values.insert(it.key(), it.value()->value() * 10.0);
+    QStringList texts;
+    for (const measurecheck::Warning &w : measurecheck::check(values, *cached))
+        texts << measurecheck::describe(w, [&](const QString &key) { return fieldName(fields.value(key)); });
+    return texts;
+}
+
+void lxParamDialog::updateWarnings()
+{
+    if (!warningLabel)
+        return;
+    const QStringList texts = measurementWarnings();
+    const bool shown = !warningLabel->isHidden();
+    // One paragraph a warning, each marked, so that two warnings do not read as one.
+    warningLabel->setText(texts.size() > 1 ? QStringLiteral("• ") + texts.join(QStringLiteral("\n• ")) : texts.value(0));
+    if (texts.isEmpty() == !shown)
+        return;
+    // A form of fixed size grows by the warnings while they stand, and shrinks back after.
+    if (!texts.isEmpty()) {
+        formMaximum = maximumSize();
+        formSize = size();
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        warningLabel->show();
+        resize(width(), height() + warningLabel->heightForWidth(width()) + 6);
+    } else {
+        warningLabel->hide();
+        if (layout())
+            layout()->activate();
+        setMaximumSize(formMaximum);
+        resize(formSize);
+    }
 }
 
 void lxParamDialog::accepting()
@@ -133,7 +293,9 @@ void lxParamDialog::accepting()
 
 void lxParamDialog::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        warningTimer.start();
+    }
     QDialog::changeEvent(event);
 }

@@ -3,15 +3,19 @@
 #pragma once
 
 #include "measure/measure_c.h"
+#include "measure/measurecheck.h"
 #include "measure/standartsizes.h"
 
 #include <QDialog>
 #include <QScopedValueRollback>
+#include <QTimer>
 
+#include <functional>
 #include <optional>
 
 class QDialogButtonBox;
 class QDoubleSpinBox;
+class QLabel;
 
 // How a garment dialog derives from it (record lxskirt_settings_c with its PresetConversion,
 // see measure_c.h; the form has a promoted standartSizes "presets" and a "buttonBox"):
@@ -60,6 +64,12 @@ class QDoubleSpinBox;
 //
 // OK then shows one warning in every dialog's words: the dialog's "Wrong parameters" title
 // and "<field label> (<key>): <reason>", and the field turns red until it changes.
+//
+// Values that a body rarely has (far outside the standard sizes, a full girth typed into a
+// half-girth field, a half hip smaller than the half waist) are only warned about: the
+// warnings stand under the fields (label "measureWarnings") and OK still drafts. What is
+// usual for a field is what the dialog itself shows for the 70 standard records, so every
+// dialog gets the checks without code of its own (see measurecheck.h).
 
 // The part that signals and slots need; lxMeasureDialog adds the record type.
 class lxParamDialog : public QDialog
@@ -91,6 +101,15 @@ public slots:
     // How a field is named to the user: the text of its label, plain, and its key
     // ("полуобхват талии (Ct)"); the key alone for a field without a label.
     QString fieldName(const QDoubleSpinBox *field) const;
+    // The text of a field's label, plain ("Полуобхват талии (Ст)"); empty without one.
+    QString fieldLabel(const QDoubleSpinBox *field) const;
+    // The value fields by the key the annotation lists: spin boxes named by the key itself or
+    // "dsb" + key, and the rows of a script's dialog.
+    QMap<QString, QDoubleSpinBox *> fieldsByKey() const;
+    // Warnings about the values now in the fields, in plain words (see measurecheck.h).
+    QStringList measurementWarnings();
+    // Recomputes the warnings shown under the fields.
+    void updateWarnings();
 
 protected:
     // A field the construction cannot draft with, and why (plain text, translated by the
@@ -112,6 +131,12 @@ protected:
     // The context of the warning's texts; the default is the dialog's class name.
     virtual const char *translationContext() const;
     virtual void loadPreset(int index) = 0;
+    // What the fields show for each standard record (key -> millimetres); the dialog is left
+    // as it was.
+    virtual QVector<measurecheck::FieldValues> standardSamples() { return {}; }
+    // Helper for standardSamples: loads each standard record with load, reads the fields,
+    // and restores every field afterwards without a signal.
+    QVector<measurecheck::FieldValues> sampleStandardRecords(const std::function<void(const measure_c &)> &load);
     virtual void savePreset(const QString &name) = 0;
     // Called on a change of language; a dialog retranslates its form here.
     virtual void retranslate() {}
@@ -123,6 +148,10 @@ protected:
 
 private:
     standartSizes *panel = nullptr;
+    QLabel *warningLabel = nullptr;
+    QSize formMaximum;   // the form's own limits, while warnings stand
+    QSize formSize;
+    QTimer warningTimer;
 };
 
 // R is the dialog's parameter record: measure_c itself or a garment record with its
@@ -175,5 +204,9 @@ protected:
     {
         if (presets())
             presets()->save(name, readSettings());
+    }
+    QVector<measurecheck::FieldValues> standardSamples() override
+    {
+        return sampleStandardRecords([this](const measure_c &m) { setFields(PresetConversion<R>::fromPreset(m)); });
     }
 };

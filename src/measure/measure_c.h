@@ -23,7 +23,8 @@ public:
               double Obed, double Dn);
 
     // The fixed key list: 33 names in stored order. "Ok" stands twice (both denote the one
-    // field Ok); "Cg" is absent, so the bust girth is neither keyed, stored nor scripted.
+    // field Ok); "Cg" is absent, so the bust girth is neither keyed nor scripted (SizeStore
+    // stores it beside the keyed values).
     static const QStringList &keys();
     static bool isKey(const QString &key);
 

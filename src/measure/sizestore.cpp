@@ -9,6 +9,9 @@
 namespace {
 
 const QString presetsGroup = QStringLiteral("measure");
+// The half bust girth has no key of its own in measure_c (scripts never see it), but the
+// dresses and sleeves need it: it is stored beside the keyed values under this name.
+const QString bustKey = QStringLiteral("Cg");
 
 constexpr std::array<int, 7> tableHeights{146, 152, 158, 164, 170, 176, 182};
 constexpr int sizeCount = 10; // sizes 40, 42, ... 58 (half bust girth in centimetres)
@@ -147,6 +150,14 @@ measure_c *SizeStore::standardRecord(const QString &name)
     return s == h->end() ? nullptr : &*s;
 }
 
+QList<measure_c> SizeStore::standardRecords() const
+{
+    QList<measure_c> all;
+    for (const SizeMap &sizes : sizeTable)
+        all += sizes.values();
+    return all;
+}
+
 measure_c *SizeStore::userRecord(const QString &name)
 {
     auto p = userPresets.find(name);
@@ -259,6 +270,11 @@ void SizeStore::loadUserPresets()
                 record.date = date;
             }
         }
+        // Presets saved before the bust girth was stored lack it: it stays 0 for the user to fill.
+        QDate date;
+        double bust;
+        if (decodeValue(settingsStore.value(bustKey).toString(), &date, &bust))
+            record.Cg = bust;
         settingsStore.endGroup();
         userPresets.insert(name, record);
     }
@@ -275,10 +291,17 @@ bool SizeStore::saveUserPreset(const QString &name, measure_c record)
     settingsStore.beginGroup(presetsGroup + QLatin1Char('/') + name);
     for (const QString &key : measure_c::keys())
         settingsStore.setValue(key, encodeValue(record.date, record.value(key).toDouble()));
+    settingsStore.setValue(bustKey, encodeValue(record.date, record.Cg));
     settingsStore.endGroup();
     // Written at once: a preset the user saved must survive a crash of the program.
     settingsStore.sync();
     return true;
+}
+
+void SizeStore::addTransientPreset(const QString &name, measure_c record)
+{
+    record.modified = false;
+    userPresets.insert(name, record);
 }
 
 void SizeStore::removeUserPreset(const QString &name)

@@ -9,8 +9,9 @@
 
 // One store per process (instance()); tests may build their own to read the settings afresh.
 // User presets live in the settings store as groups "measure/<name>", one key per entry of
-// measure_c::keys(), each the Base64 text of 8 bytes: the record's date as a signed 32-bit
-// little-endian Julian day, then the value in millimetres as a little-endian 32-bit float.
+// measure_c::keys() and one more, "Cg", for the half bust girth; each the Base64 text of 8
+// bytes: the record's date as a signed 32-bit little-endian Julian day, then the value in
+// millimetres as a little-endian 32-bit float. A preset without "Cg" reads it as 0.
 class SizeStore
 {
 public:
@@ -33,6 +34,8 @@ public:
     void setHeight(const QString &height);
 
     measure_c *standardRecord(const QString &name);
+    // Every standard record of every height (70), heights and sizes in ascending order.
+    QList<measure_c> standardRecords() const;
     measure_c *userRecord(const QString &name);
     // The standard size of that name at the current height, else the user preset, else none.
     measure_c *record(const QString &name);
@@ -50,6 +53,10 @@ public:
     // Refuses (false, nothing changed) a name that isStorableName rejects.
     bool saveUserPreset(const QString &name, measure_c record);
     void removeUserPreset(const QString &name);
+    // A preset for this run only (a customer's file on the command line): listed and found
+    // like a user preset, never written to the settings store. Replaces, for this run, a user
+    // preset of the same name.
+    void addTransientPreset(const QString &name, measure_c record);
 
     // The stored text of one value, and its reading; false when the text is damaged or short.
     static QString encodeValue(const QDate &date, double millimetres);

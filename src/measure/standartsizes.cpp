@@ -3,8 +3,14 @@
 
 #include "ui_standartsizes.h"
 
+#include "measure/presetfile.h"
+
 #include <QEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QPushButton>
+#include <QSaveFile>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 
@@ -19,6 +25,100 @@ standartSizes::standartSizes(QWidget *parent)
     previousIndex = ui->cbSize->currentIndex();
     currentName = entryName(previousIndex);
     ui->pbDelete->setEnabled(false);
+
+    // A customer's measurements travel as a small file: export the chosen entry, import one.
+    pbExport = new QPushButton(this);
+    pbExport->setObjectName(QStringLiteral("pbExport"));
+    pbImport = new QPushButton(this);
+    pbImport->setObjectName(QStringLiteral("pbImport"));
+    ui->gridLayout_2->addWidget(pbExport, 0, 3);
+    ui->gridLayout_2->addWidget(pbImport, 0, 4);
+    connect(pbExport, &QPushButton::clicked, this, &standartSizes::exportClicked);
+    connect(pbImport, &QPushButton::clicked, this, &standartSizes::importClicked);
+    retranslateFileButtons();
+}
+
+void standartSizes::retranslateFileButtons()
+{
+    pbExport->setText(tr("Export…"));
+    pbExport->setToolTip(tr("Write the chosen measurements to a file"));
+    pbImport->setText(tr("Import…"));
+    pbImport->setToolTip(tr("Read measurements from a file and keep them as a preset"));
+}
+
+bool standartSizes::exportPreset(const QString &path, QString *error)
+{
+    const QString name = entryName(ui->cbSize->currentIndex());
+    const measure_c *record = store.record(name);
+    if (!record) {
+        *error = tr("No measurements are chosen");
+        return false;
+    }
+    QSaveFile file(path);
+    const QByteArray bytes = presetfile::toJson(name, *record);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = tr("Cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool standartSizes::importPreset(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = tr("Cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    presetfile::Preset preset;
+    presetfile::Problem problem;
+    if (!presetfile::fromJson(file.readAll(), &preset, &problem)) {
+        *error = presetfile::describe(problem);
+        return false;
+    }
+    if (store.isStandardName(preset.name)) {
+        *error = tr("System preset can't be changed");
+        return false;
+    }
+    if (!SizeStore::isStorableName(preset.name)) {
+        *error = tr("Preset name can't contain \"/\" or \"\\\"");
+        return false;
+    }
+    if (!store.saveUserPreset(preset.name, presetfile::apply(preset, measure_c())))
+        return false;
+    int index = ui->cbSize->findData(preset.name);
+    if (index < 0) {
+        ui->cbSize->addItem(preset.name, preset.name);
+        index = ui->cbSize->count() - 1;
+    }
+    if (index == ui->cbSize->currentIndex())
+        reset();   // the same entry: its values are new all the same
+    else
+        ui->cbSize->setCurrentIndex(index);
+    return true;
+}
+
+void standartSizes::exportClicked()
+{
+    const QString name = entryName(ui->cbSize->currentIndex());
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export measurements"), name + QStringLiteral(".json"),
+                                                      tr("Measurements (*.json)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!exportPreset(path, &error))
+        QMessageBox::warning(this, tr("Orvanta"), error);
+}
+
+void standartSizes::importClicked()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import measurements"), QString(),
+                                                      tr("Measurements (*.json)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!importPreset(path, &error))
+        QMessageBox::warning(this, tr("Orvanta"), tr("The file was not imported: %1").arg(error));
 }
 
 standartSizes::~standartSizes()
@@ -204,12 +304,13 @@ void standartSizes::on_pbSave_clicked(bool)
 
 void standartSizes::on_pbDelete_clicked(bool)
 {
-    if (QMessageBox::question(this, tr("Remove preset"), tr("Remove current preset?"),
+    const int index = ui->cbSize->currentIndex();
+    const QString name = entryName(index);
+    // The question names what goes, so that a user who picked the wrong entry notices.
+    if (QMessageBox::question(this, tr("Remove preset"), tr("Remove the preset \"%1\"?").arg(name),
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    const int index = ui->cbSize->currentIndex();
-    const QString name = entryName(index);
     if (name.isEmpty() || !store.userRecord(name) || store.standardRecord(name))
         return;
     store.removeUserPreset(name);
@@ -225,7 +326,10 @@ void standartSizes::on_pbDelete_clicked(bool)
 
 void standartSizes::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        if (pbExport)
+            retranslateFileButtons();
+    }
     QWidget::changeEvent(event);
 }

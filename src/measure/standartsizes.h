@@ -53,6 +53,14 @@ public:
     // under it. Returns false only when the name is refused; a cancelled or empty answer
     // returns true with nothing saved and name unchanged.
     bool askPresetName(QString &name);
+
+    // Writes the chosen entry as stored (a standard size or a user preset) to a preset file
+    // (see presetfile.h). False with the reason in error.
+    bool exportPreset(const QString &path, QString *error);
+    // Reads a preset file and stores it as a user preset under the name it gives, replacing
+    // one of that name, and selects it. A file that is wrong, or a name that is a standard
+    // size or cannot be stored, changes nothing: false with the reason in error.
+    bool importPreset(const QString &path, QString *error);
     // When the values were edited, offers to save them before they are replaced.
     void askSaveModified();
 
@@ -70,6 +78,8 @@ private slots:
     void on_pbSave_clicked(bool);
     void on_pbDelete_clicked(bool);
     void on_pbReset_clicked(bool);
+    void exportClicked();
+    void importClicked();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -91,7 +101,11 @@ private:
     void selectionChanged(int index);
     void reset();
 
+    void retranslateFileButtons();
+
     Ui::standartSizes *ui;
+    class QPushButton *pbExport = nullptr;
+    class QPushButton *pbImport = nullptr;
     SizeStore &store;
     int previousIndex = -1;
     QString currentName;

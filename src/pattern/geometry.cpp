@@ -133,6 +133,19 @@ QPointF BezierSegment::pointAt(double t) const
                    bezierCoordinate(p1.y(), p2.y(), p3.y(), p4.y(), t));
 }
 
+void splitBezier(const BezierSegment &segment, double t, BezierSegment &first, BezierSegment &second)
+{
+    const auto lerp = [t](const QPointF &a, const QPointF &b) { return a + (b - a) * t; };
+    const QPointF a = lerp(segment.p1, segment.p2);
+    const QPointF b = lerp(segment.p2, segment.p3);
+    const QPointF c = lerp(segment.p3, segment.p4);
+    const QPointF ab = lerp(a, b);
+    const QPointF bc = lerp(b, c);
+    const QPointF split = lerp(ab, bc);
+    first = BezierSegment{segment.p1, a, ab, split};
+    second = BezierSegment{split, bc, c, segment.p4};
+}
+
 bool naturalSplineSecondDerivatives(const QVector<double> &t, const QVector<double> &v,
                                     QVector<double> &M)
 {

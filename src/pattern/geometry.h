@@ -20,6 +20,11 @@ struct BezierSegment
     QPointF pointAt(double t) const;
 };
 
+// The segment cut at parameter t (de Casteljau): first runs from p1 to pointAt(t), second
+// from there to p4, together tracing the same curve. A curve that must end at a point of a
+// segment ends on first, not on the whole segment's controls (which would overshoot).
+void splitBezier(const BezierSegment &segment, double t, BezierSegment &first, BezierSegment &second);
+
 // Second derivatives M of the cubic spline through (t[i], v[i]).
 // Natural: M[0] = M[n-1] = 0. Periodic: v[n-1] must repeat v[0]; M[n-1] = M[0].
 // Both run in linear time and return false (M emptied) when t and v differ in size,

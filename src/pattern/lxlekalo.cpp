@@ -53,9 +53,9 @@ void lxLekalo::addLabel(const QRectF &rect, const QString &html, qreal angle)
 {
     auto *label = new QGraphicsTextItem(graphicsItem());
     label->setPos(rect.topLeft());
+    label->setTextWidth(rect.width());   // before the text: the text is laid out once
     label->setHtml(html);
     label->setData(LXLekaloItem::LabelHtmlKey, html);
-    label->setTextWidth(rect.width());
     label->setRotation(angle);
     labels.append(label);
 }

@@ -416,8 +416,10 @@ void lxLekaloLua::updateAnnotation()
         call.found = call.failed = true;
         call.error = error;
     }
-    if (!call.found)
-        return;   // no getLekaloAnnotation: the annotation stays as it was
+    if (!call.found) {
+        showHeaderOnly();
+        return;
+    }
     if (call.failed) {
         lastErrorText = call.error;
         warn(tr("getLekaloAnnotation"), tr("function error"));
@@ -432,6 +434,16 @@ void lxLekaloLua::updateAnnotation()
         const double dy = std::isfinite(call.offset[1]) ? call.offset[1] : 0.0;
         block->moveBy(dx, dy);
     }
+}
+
+void lxLekaloLua::showHeaderOnly()
+{
+    // A script without getLekaloAnnotation still names the model, size and date. The block
+    // stays where it is: at first the origin of the script's drawing, where the annotation of
+    // every script starts (the knitted trousers: the front's crotch point, under its hip line
+    // and above its grain line), later wherever the user dragged it.
+    if (LXLekaloAnnotation *block = annotation())
+        block->setHtml(annotationHeader());
 }
 
 void lxLekaloLua::buildLekalo()

@@ -93,6 +93,7 @@ private:
     bool readModelInfo();
     void clearPieces();
     void updateAnnotation();
+    void showHeaderOnly();
     void warn(const QString &title, const QString &text);
 
     LuaHostContext host;

@@ -59,7 +59,22 @@ void lxLekaloView::fitLekalo()
     // The scene rectangle bounds scrolling: an annotation outside the pieces must stay reachable.
     const QRectF everything = patternScene->itemsBoundingRect();
     patternScene->setSceneRect(shownLekalo->graphicsItem()->boundingRect().united(everything));
-    fitInView(everything, Qt::KeepAspectRatio);
+    fitWithMargin(everything);
+}
+
+void lxLekaloView::fitWithMargin(const QRectF &rect)
+{
+    // Like fitInView, but with fitMargin free pixels on every side, so no line of the pattern
+    // lies on the view's edge.
+    const QRectF area = QRectF(viewport()->rect()).adjusted(fitMargin, fitMargin, -fitMargin, -fitMargin);
+    if (rect.isEmpty() || area.width() <= 0 || area.height() <= 0) {
+        fitInView(rect, Qt::KeepAspectRatio);
+        return;
+    }
+    const qreal scaleToFit = qMin(area.width() / rect.width(), area.height() / rect.height());
+    resetTransform();
+    scale(scaleToFit, scaleToFit);
+    centerOn(rect.center());
 }
 
 bool lxLekaloView::on_showSettings_clicked()

@@ -27,8 +27,12 @@ public:
     // The tab title: size, " - ", model name.
     QString title() const;
     QIcon icon() const;
+    // The drawing is fitted with this many free pixels on every side of the viewport.
+    static constexpr int fitMargin = 20;
+
     // Scene rectangle := the pattern's bounds (grown to take in the annotation wherever the
-    // user put it); then every item fits into the view.
+    // user put it); then every item fits into the view with fitMargin pixels to spare
+    // (the "fit to window" command, and every new or redrafted pattern).
     void fitLekalo();
 
 public slots:
@@ -39,6 +43,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void fitWithMargin(const QRectF &rect);
+
     QPointer<lxLekalo> shownLekalo;
     PatternScene *patternScene;
 };
