@@ -11,6 +11,7 @@
 #include <QLineF>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace testsupport {
@@ -37,15 +38,18 @@ QString text(const QPointF &p)
     return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
 }
 
+// An outline may be one closed subpath per piece or a set of strokes (waist arc, hem arc,
+// seams) that meet end to end: then every end lies on an even number of ends (within 0.01 mm).
 void checkPath(const QPainterPath &path, const QString &what, bool requireClosed, QStringList &faults)
 {
+    QList<QPointF> ends;   // of the subpaths that do not close by themselves
     QPointF start;
     QPointF last;
-    auto closes = [&](int end) {
-        if (requireClosed && end > 0 && QLineF(start, last).length() > 0.01)
-            faults << QStringLiteral("%1: subpath from %2 ends at %3, not closed").arg(what, text(start), text(last));
-    };
     int subpathLength = 0;
+    auto endSubpath = [&]() {
+        if (subpathLength > 0 && QLineF(start, last).length() > 0.01)
+            ends << start << last;
+    };
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         const QPointF p(e.x, e.y);
@@ -54,7 +58,7 @@ void checkPath(const QPainterPath &path, const QString &what, bool requireClosed
             return;
         }
         if (e.type == QPainterPath::MoveToElement) {
-            closes(subpathLength);
+            endSubpath();
             start = last = p;
             subpathLength = 0;
             continue;
@@ -62,7 +66,17 @@ void checkPath(const QPainterPath &path, const QString &what, bool requireClosed
         last = p;
         ++subpathLength;
     }
-    closes(subpathLength);
+    endSubpath();
+    if (!requireClosed)
+        return;
+    for (const QPointF &end : std::as_const(ends)) {
+        const auto meeting = std::count_if(ends.cbegin(), ends.cend(),
+                                           [&end](const QPointF &other) { return QLineF(end, other).length() <= 0.01; });
+        if (meeting % 2 != 0) {
+            faults << QStringLiteral("%1: an open end at %2").arg(what, text(end));
+            return;
+        }
+    }
 }
 
 void checkPoints(const LekaloPoints &points, const QString &what, QStringList &faults)

@@ -43,7 +43,8 @@ public:
 
 // Faults of a drafted pattern, one line each: a coordinate, path element, position or
 // rectangle that is not finite; no piece; a piece with an empty outline; with requireClosed,
-// a subpath of a cut outline that does not end where it starts (within 0.01 mm).
+// a cut outline with an open end: a subpath that does not end where it starts, unless the
+// outline is drawn as strokes that meet end to end (within 0.01 mm).
 QStringList geometryFaults(lxLekalo *lekalo, QGraphicsScene *scene, bool requireClosed);
 
 } // namespace testsupport
