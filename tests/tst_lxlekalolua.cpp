@@ -128,6 +128,7 @@ private slots:
     void scriptsCannotBreakTheHost();
     void guardsStopRunawayScripts_data();
     void guardsStopRunawayScripts();
+    void wallClockStopsWhatTheInstructionCountMisses();
     void finalizersAfterThePatternIsGone();
     void precompiledChunksLoad();
     void modelInfo_data();
@@ -273,6 +274,10 @@ void tst_lxLekaloLua::drawing_data()
                                                 << "";
     QTest::newRow("not finite: nothing drawn") << QByteArray("return dump(move(a, {0/0, 1}, 'N'))") << "false" << ""
                                                << "" << "";
+    // A painter path would drop the point and the function would report a line never drawn.
+    QTest::newRow("1e300 is too far to draw")
+        << QByteArray("move(a, {0, 0}); return dump(line(a, {1e300, 0}), addControlLine(a, {0, 0, 0, 1e200}))")
+        << "false false" << "M(0,0)" << "" << "";
     QTest::newRow("infinite point: nothing recorded") << QByteArray("return dump(pointInfo(a, 1/0, 1, 'N'))")
                                                       << "false" << "" << "" << "";
 
@@ -455,6 +460,9 @@ void tst_lxLekaloLua::scriptsCannotBreakTheHost_data()
     QTest::newRow("functions without pieces")
         << QByteArray("return dump(move(), line(), finish(), addMemo(), spline(), lekalsVertical())")
         << "false false false false false false";
+    // -0.5 truncates to 0, but there is no piece 0 yet.
+    QTest::newRow("a piece between -1 and 0 without pieces")
+        << QByteArray("return dump(move(-0.5, {1, 1}), addLongThread(-0.99, {0, 0, 1, 1}, 'x'))") << "false false";
     QTest::newRow("metatables on arguments are not run")
         << QByteArray("local p = setmetatable({}, {__index = function() error('no') end})\n"
                       "local ok, length = getLengthLine(p)\n"
@@ -521,6 +529,23 @@ void tst_lxLekaloLua::guardsStopRunawayScripts()
     QVERIFY2(result.contains(message), qPrintable(result));
     QCOMPARE(f.pattern->lastError(), result);
     // The interpreter is still usable afterwards.
+    QCOMPARE(f.run("return dump(createLekalo())"), QStringLiteral("0"));
+}
+
+void tst_lxLekaloLua::wallClockStopsWhatTheInstructionCountMisses()
+{
+    // Building long strings spends its time in the interpreter's string table and collector,
+    // a few VM instructions per string: with an instruction budget no script reaches, only the
+    // wall-clock limit ends this loop (its memory stays bounded, so the memory cap does not).
+    Fixture f;
+    f.pattern->setInstructionBudget(1000000000000LL);
+    f.pattern->setTimeLimit(std::chrono::milliseconds(300));
+    QString result;
+    QVERIFY(!f.pattern->runChunk("local t = {}; local i = 0\n"
+                                 "while true do i = i + 1; t[i % 1000 + 1] = string.rep('x', 1000) .. i end",
+                                 &result));
+    QVERIFY2(result.contains(QLatin1String("ran longer than allowed")), qPrintable(result));
+    // Each call starts with the full time again.
     QCOMPARE(f.run("return dump(createLekalo())"), QStringLiteral("0"));
 }
 

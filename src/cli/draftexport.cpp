@@ -180,7 +180,8 @@ bool writeSvg(QGraphicsScene *scene, QIODevice *device, const QString &title,
               const QString &description)
 {
     const QRectF r = draftRect(scene);
-    if (!scene || r.isEmpty())
+    // The size is kept in whole tenths of a millimetre (an int).
+    if (!scene || r.isEmpty() || !(r.width() < 2e8 && r.height() < 2e8))
         return false;
 
     // The painter works in viewBox units, i.e. millimetres. QSvgGenerator writes a text's

@@ -26,6 +26,7 @@
 #include <QSaveFile>
 
 #include <clocale>
+#include <cmath>
 #include <memory>
 
 namespace commandline {
@@ -108,6 +109,9 @@ std::optional<Failure> draftModel(const ModelEntry &entry, const ExportOptions &
     } release{scene, lekalo.get()};
     if (rect.isEmpty())
         return Failure{tr("model \"%1\" drafted nothing").arg(entry.id)};
+    if (!std::isfinite(rect.width()) || !std::isfinite(rect.height()))
+        return Failure{tr("model \"%1\" drafted a pattern whose size is not a finite number "
+                          "(a point lies at infinity)").arg(entry.id)};
 
     draftexport::DraftInfo info;
     info.model = entry.id;

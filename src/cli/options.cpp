@@ -192,7 +192,7 @@ std::optional<Failure> parseExport(const QStringList &args, ExportOptions &o)
         } else if (a == QLatin1String("--set")) {
             if (!value(v)) return usageError(tr("--set needs KEY=VALUE"));
             const int eq = v.indexOf(QLatin1Char('='));
-            if (eq <= 0)
+            if (eq <= 0 || v.left(eq).trimmed().isEmpty())
                 return usageError(tr("--set needs KEY=VALUE, got \"%1\"").arg(v));
             o.fields.append({v.left(eq).trimmed(), v.mid(eq + 1).trimmed()});
         } else if (a == QLatin1String("--fastening")) {

@@ -27,6 +27,10 @@ std::optional<Failure> writeJson(const ExportOptions &o, const Draft &d)
 
 std::optional<Failure> writeSvg(const ExportOptions &o, const Draft &d)
 {
+    // The drawing's size is kept in whole tenths of a millimetre (an int).
+    if (!(d.rect.width() < 2e8 && d.rect.height() < 2e8))
+        return Failure{tr("cannot write %1: the pattern is %2 x %3 mm, more than an SVG drawing can hold")
+                           .arg(o.output).arg(d.rect.width(), 0, 'g', 6).arg(d.rect.height(), 0, 'g', 6)};
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!draftexport::writeSvg(d.scene, &buffer, d.title, d.description))
@@ -48,10 +52,17 @@ std::optional<Failure> writePdf(const ExportOptions &o, const Draft &d)
         // A stretched sheet needs the paper stretched with it.
         const QSizeF sheet(d.rect.width() * qMax(1.0, scale.width()) + 2 * PageGrid::marginMm + 1,
                            d.rect.height() * qMax(1.0, scale.height()) + 2 * PageGrid::marginMm + 1);
+        if (!(sheet.width() <= PageGrid::maxSheetSideMm && sheet.height() <= PageGrid::maxSheetSideMm))
+            return Failure{tr("cannot write %1: one sheet of %2 x %3 mm is larger than PDF viewers "
+                                          "accept (%4 mm a side); leave out --single-sheet to tile it")
+                               .arg(o.output).arg(sheet.width(), 0, 'f', 0).arg(sheet.height(), 0, 'f', 0)
+                               .arg(PageGrid::maxSheetSideMm)};
         layout = QPageLayout(QPageSize(sheet, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                              QPageLayout::Portrait, QMarginsF());
     }
     SheetPrinter printer(d.scene, layout);
+    if (printer.grid().problem() != PageGrid::Problem::None)
+        return Failure{tr("cannot write %1: %2").arg(o.output, QString::fromLatin1(PageGrid::problemText(printer.grid().problem())))};
     // One sheet grows from its corner into the paper made for it; tiles about their middle.
     printer.setCorrection(scale, o.singleSheet ? std::optional<QPointF>(QPointF(0, 0)) : std::nullopt);
     const QVector<Sheet> sheets = printer.allSheets(o.marks && !o.singleSheet);

@@ -1,6 +1,8 @@
 // Orvanta: cutting a pattern's scene into page-sized windows for printing at full scale.
 #include "print/pagegrid.h"
 
+#include <QtGlobal>
+
 #include <cmath>
 
 namespace {
@@ -24,10 +26,36 @@ int stepsBefore(qreal from, qreal to, qreal step)
 PageGrid::PageGrid(const QRectF &sceneRect, const QSizeF &paperSize, const QSizeF &pageSize)
     : scene(sceneRect), paper(paperSize), page(pageSize)
 {
+    const bool finite = std::isfinite(scene.x()) && std::isfinite(scene.y()) && std::isfinite(scene.width())
+        && std::isfinite(scene.height()) && std::isfinite(scene.right()) && std::isfinite(scene.bottom());
+    if (!finite) {
+        why = Problem::NotFinite;
+        return;
+    }
     cols = stepsBefore(scene.x(), scene.right(), page.width());
     rowCount = stepsBefore(scene.y(), scene.bottom(), page.height());
-    if (cols == 0 || rowCount == 0 || cols * rowCount > maxPages)
+    // A side that needs more than maxPages windows counts as none.
+    const bool tooLong = (cols == 0 && scene.width() > 0) || (rowCount == 0 && scene.height() > 0);
+    if (cols == 0 || rowCount == 0 || cols * rowCount > maxPages) {
+        if (page.width() > 0 && page.height() > 0 && (tooLong || cols * rowCount > maxPages))
+            why = Problem::TooManySheets;
         cols = rowCount = 0;
+    }
+}
+
+const char *PageGrid::problemText(Problem problem)
+{
+    switch (problem) {
+    case Problem::None:
+        break;
+    case Problem::NotFinite:
+        return QT_TRANSLATE_NOOP("PageGrid", "The pattern cannot be printed: its size is not a finite number "
+                                             "(a point of the pattern lies at infinity).");
+    case Problem::TooManySheets:
+        return QT_TRANSLATE_NOOP("PageGrid", "The pattern cannot be printed: it needs more than 1000 sheets "
+                                             "of this paper (a point of the pattern lies very far away).");
+    }
+    return "";
 }
 
 PageGrid PageGrid::forLayout(const QRectF &sceneRect, const QPageLayout &layout)

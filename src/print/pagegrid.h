@@ -18,9 +18,18 @@ public:
     static constexpr QSizeF fallbackPage{195, 282};
     // More windows than this would be a broken scene, not a pattern: the grid stays empty.
     static constexpr int maxPages = 1000;
+    // A single sheet longer than this on a side is more than PDF viewers accept (200 inches).
+    static constexpr qreal maxSheetSideMm = 5080;
     // Cells of the printed mark list and the gap between them.
     static constexpr qreal markCellMm = 20;
     static constexpr qreal markGapMm = 2;
+
+    // Why a scene gives no sheets.
+    enum class Problem {
+        None,            // it gives sheets (or there is nothing to print)
+        NotFinite,       // the scene's extent is infinite or not a number
+        TooManySheets,   // more than maxPages windows: some item lies far away
+    };
 
     PageGrid() = default;
     // Windows of page size over sceneRect: columns step from its left edge by the page width
@@ -38,6 +47,10 @@ public:
     int rows() const { return rowCount; }
     int count() const { return cols * rowCount; }
     bool isEmpty() const { return count() == 0; }
+    Problem problem() const { return why; }
+    // The reason a user is told, in English; translatable in the context "PageGrid".
+    // Empty for Problem::None.
+    static const char *problemText(Problem problem);
     // The scene rectangle printed on sheet (column, row); index counts row by row.
     QRectF window(int column, int row) const;
     QRectF window(int index) const { return cols ? window(index % cols, index / cols) : QRectF(); }
@@ -58,4 +71,5 @@ private:
     QSizeF page = fallbackPage;
     int cols = 0;
     int rowCount = 0;
+    Problem why = Problem::None;
 };

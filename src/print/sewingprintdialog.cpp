@@ -11,6 +11,7 @@
 #include "print/sheetprinter.h"
 #include "pattern/lxlekalo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -246,6 +247,14 @@ QString SewingPrintDialog::askPdfFileName()
 
 void SewingPrintDialog::on_btnPrint_clicked(bool)
 {
+    // A pattern that cannot be tiled is said so before anything is asked or printed.
+    const PageGrid::Problem problem = ui->pages->pageGrid().problem();
+    if (problem != PageGrid::Problem::None) {
+        QMessageBox::warning(this, tr("Print", "message title"),
+                             QCoreApplication::translate("PageGrid", PageGrid::problemText(problem)),
+                             QMessageBox::Ok);
+        return;
+    }
     const bool toFile = ui->cbPrintToFile->isChecked();
     if (toFile && view) {
         const QString fileName = askPdfFileName();

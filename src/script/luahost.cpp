@@ -33,7 +33,7 @@ void budgetHook(lua_State *L, lua_Debug *)
 {
     LuaHostContext *c = luahost::context(L);
     c->budget -= HookInterval;
-    if (c->budget >= 0)
+    if (c->budget >= 0 && std::chrono::steady_clock::now() < c->deadline)
         return;
     // From now on every instruction fails, so a script that catches this error with pcall
     // cannot go on looping.
@@ -45,6 +45,7 @@ void startBudget(lua_State *L)
 {
     LuaHostContext *c = luahost::context(L);
     c->budget = c->budgetPerCall;
+    c->deadline = std::chrono::steady_clock::now() + c->timePerCall;
     lua_sethook(L, budgetHook, LUA_MASKCOUNT, HookInterval);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstddef>
 
 class lxLekaloLua;
@@ -19,11 +20,16 @@ struct LuaHostContext
     std::size_t limit = std::size_t(256) << 20;   // a bigger allocation fails with a Lua memory error
     long long budget = 0;             // VM instructions left for the current call into the script
     long long budgetPerCall = 100000000;   // about a second: far beyond any drafting script
+    // Wall-clock time one call into the script may take, checked from the same hook: time
+    // spent inside the interpreter's own work (string table, collector) runs few instructions.
+    std::chrono::milliseconds timePerCall{5000};
+    std::chrono::steady_clock::time_point deadline{};
 };
 
 namespace luahost {
 
-// A fresh interpreter whose memory and running time are bounded by context; no libraries yet.
+// A fresh interpreter whose memory, instructions and wall-clock time per call are bounded by
+// context; no libraries yet.
 lua_State *newState(LuaHostContext *context);
 LuaHostContext *context(lua_State *L);
 // Closes L (null is fine); finalizers a script left behind run with a fresh budget.

@@ -108,9 +108,16 @@ bool isFinite(const QPointF &p)
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
-bool isFinite(const QLineF &l)
+// Painter paths silently drop a point with a coordinate of 1e128 or more: a drawing function
+// that took one would report a line it never drew.
+bool isDrawable(const QPointF &p)
 {
-    return isFinite(l.p1()) && isFinite(l.p2());
+    return isFinite(p) && std::fabs(p.x()) < 1e128 && std::fabs(p.y()) < 1e128;
+}
+
+bool isDrawable(const QLineF &l)
+{
+    return isDrawable(l.p1()) && isDrawable(l.p2());
 }
 
 bool samePoint(const QPointF &a, const QPointF &b)
@@ -182,7 +189,7 @@ int moveOrLine(lua_State *L, bool draw)
     const QPointF to = pointArg(L, 2);
     std::size_t nameLength = 0;
     const char *name = textArg(L, 3, &nameLength);
-    if (!piece || !isFinite(to))
+    if (!piece || !isDrawable(to))
         return pushBoolean(L, false);
     {
         piece->geometryChanging();
@@ -224,7 +231,7 @@ int memo(lua_State *L, bool thread)
     const QLineF along = lineArg(L, 2);
     std::size_t length = 0;
     const char *text = textArg(L, 3, &length);
-    if (!piece || !isFinite(along))
+    if (!piece || !isDrawable(along))
         return pushBoolean(L, false);
     {
         const QString html = translated("lekaloMemo", text);
@@ -255,7 +262,7 @@ int addControlLine(lua_State *L)
     const QLineF along = lineArg(L, 2);
     std::size_t length = 0;
     const char *name = textArg(L, 3, &length);
-    if (!piece || !isFinite(along))
+    if (!piece || !isDrawable(along))
         return pushBoolean(L, false);
     piece->addControlLine(along, translated("lekaloControlLine", name));
     return pushBoolean(L, true);
@@ -428,7 +435,7 @@ int getPtSplineY(lua_State *L)
 // last leaveOut points only shape the curve.
 bool drawSpline(lxScriptPiece *piece, QVector<QPointF> points, double leaveOut)
 {
-    if (!std::all_of(points.cbegin(), points.cend(), [](const QPointF &p) { return isFinite(p); }))
+    if (!std::all_of(points.cbegin(), points.cend(), [](const QPointF &p) { return isDrawable(p); }))
         return false;
     const QPointF current = piece->outline.currentPosition();
     int start = 0;

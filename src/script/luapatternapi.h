@@ -15,7 +15,8 @@ namespace luapatternapi {
 // invalid one makes the function return false and change nothing; a point is {x, y}, a line
 // {x1, y1, x2, y2}, a circle {x, y, r}, where a missing entry or one that is not a number
 // reads as 0. None of them raises a Lua error. Drawing functions also return false for
-// coordinates that are not finite, which the pattern could neither draw nor print.
+// coordinates that are not finite, which the pattern could neither draw nor print, and for
+// coordinates of 1e128 mm or more, which painter paths drop.
 // Each function finds its pattern through the interpreter's allocator (luahost.h).
 void registerFunctions(lua_State *L);
 

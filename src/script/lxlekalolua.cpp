@@ -493,10 +493,12 @@ int lxLekaloLua::createPiece()
 
 lxScriptPiece *lxLekaloLua::pieceAt(double index) const
 {
-    // Truncation toward zero: -0.5 addresses piece 0, 1.9 piece 1; NaN fails both tests.
-    if (!(index > -1.0 && index < double(pieces.size())))
+    // Truncation toward zero: -0.5 addresses piece 0 (when there is one), 1.9 piece 1; NaN
+    // fails the test.
+    const double truncated = std::trunc(index);
+    if (!(truncated >= 0 && truncated < double(pieces.size())))
         return nullptr;
-    return static_cast<lxScriptPiece *>(pieces.at(qsizetype(index)));
+    return static_cast<lxScriptPiece *>(pieces.at(qsizetype(truncated)));
 }
 
 void lxLekaloLua::clearPieces()

@@ -73,6 +73,8 @@ public:
     // memory the interpreter may hold (bytes).
     void setInstructionBudget(long long instructions) { host.budgetPerCall = instructions; }
     void setMemoryLimit(std::size_t bytes) { host.limit = bytes; }
+    // Wall-clock time one call into the script may take.
+    void setTimeLimit(std::chrono::milliseconds limit) { host.timePerCall = limit; }
 
     // Pieces, addressed from the script by their 0-based index.
     int createPiece();
