@@ -156,13 +156,9 @@ void tst_Sweep::everyStandardBody()
             pdf.remove();
         }
     }
-    // Known: the men's trousers dialog refuses the smallest standard body, 146/40, whose side
-    // length (92.1 cm) is below what it asks for with that inside leg length.
-    if (model == QLatin1String("trousers-men") && faults.size() == 1 && faults.first().startsWith(QLatin1String("146/40: ")))
-        QEXPECT_FAIL("", "the men's trousers refuse the standard body 146/40", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, the first: %2")
                                               .arg(faults.size()).arg(faults.mid(0, 12).join(QLatin1Char('\n')))));
-    QCOMPARE(drafted + (faults.size() == 1 && model == QLatin1String("trousers-men") ? 1 : 0), 70);
+    QCOMPARE(drafted, 70);
 }
 
 QTEST_MAIN(tst_Sweep)
