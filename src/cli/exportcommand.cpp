@@ -15,6 +15,7 @@
 #include "measure/sizestore.h"
 #include "pattern/lxlekalo.h"
 #include "pattern/lxlekaloannotation.h"
+#include "script/lxlekalolua.h"
 #include "view/patternscene.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,29 @@ std::optional<Failure> exportModel(const ExportOptions &o)
     return f;
 }
 
-std::optional<Failure> draftModel(const ModelEntry &entry, const ExportOptions &o, QStringList *warnings)
+namespace {
+
+// Drafts with lekalo, a new pattern of entry when it holds none.
+std::optional<Failure> draftPattern(const ModelEntry &entry, const ExportOptions &o, QStringList *warnings,
+                                    std::unique_ptr<lxLekalo> &lekalo);
+
+} // namespace
+
+std::optional<Failure> draftModel(const ModelEntry &entry, const ExportOptions &o, QStringList *warnings,
+                                  std::unique_ptr<lxLekalo> *kept)
+{
+    std::unique_ptr<lxLekalo> pattern = kept ? std::move(*kept) : nullptr;
+    auto f = draftPattern(entry, o, warnings, pattern);
+    // A script's state may outlive a drafting: only the built-in patterns are kept.
+    if (kept && !f && pattern && !qobject_cast<lxLekaloLua *>(pattern.get()))
+        *kept = std::move(pattern);
+    return f;
+}
+
+namespace {
+
+std::optional<Failure> draftPattern(const ModelEntry &entry, const ExportOptions &o, QStringList *warnings,
+                                    std::unique_ptr<lxLekalo> &lekalo)
 {
     // Fail early on an output we could never write, before any drafting.
     {
@@ -73,14 +96,23 @@ std::optional<Failure> draftModel(const ModelEntry &entry, const ExportOptions &
         probe.cancelWriting();
     }
 
-    std::unique_ptr<lxLekalo> lekalo(entry.create());
+    DialogDriver driver(o);
+    if (lekalo) {
+        // Drafted before for another combination: placed afresh like a new pattern's.
+        driver.reused = true;
+        if (LXLekaloAnnotation *annotation = lekalo->annotation())
+            annotation->forgetPosition();
+    } else {
+        lekalo.reset(entry.create());
+    }
     if (!lekalo)
         return Failure{tr("model \"%1\" could not be created").arg(entry.id)};
 
-    DialogDriver driver(o);
     driver.start();
     const int result = lekalo->showSettings(nullptr);
     driver.stop();
+    // Pieces and labels a rebuilt pattern let go of are gone before the scene measures it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (driver.failure)
         return driver.failure;
     if (!driver.warnings.isEmpty())
@@ -135,6 +167,8 @@ std::optional<Failure> draftModel(const ModelEntry &entry, const ExportOptions &
     Draft draft{&scene, lekalo.get(), rect, info, title, description};
     return writeDraft(o, draft);
 }
+
+} // namespace
 
 namespace {
 
@@ -248,6 +282,7 @@ int runExport(const ExportOptions &given)
     const bool batch = jobs.size() > 1 || o.isBatch();
     Progress progress(batch ? int(jobs.size()) : 0);
     int failed = int(problems.size());
+    std::unique_ptr<lxLekalo> kept;   // one pattern and its dialog for the whole batch
     for (int i = 0; i < jobs.size(); ++i) {
         const Job &job = jobs.at(i);
         ExportOptions one = o;
@@ -259,7 +294,7 @@ int runExport(const ExportOptions &given)
         if (batch)   // a batch's folder pattern ("DIR/{size}/…") is made as needed
             QDir().mkpath(QFileInfo(job.output).absolutePath());
         QStringList warnings;
-        const std::optional<Failure> f = draftModel(*entry, one, &warnings);
+        const std::optional<Failure> f = draftModel(*entry, one, &warnings, &kept);
         const QString prefix = batch ? job.label + QStringLiteral(": ") : QString();
         for (const QString &w : std::as_const(warnings))
             progress.message(prefix + tr("warning: %1").arg(w));

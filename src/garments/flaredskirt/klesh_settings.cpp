@@ -77,6 +77,17 @@ void Klesh_settings::loadPreset(int index)
     loadSettings(record);
 }
 
+QVector<measurecheck::FieldValues> Klesh_settings::standardSamples()
+{
+    // Sampled as this family member, like a preset is loaded: the kind is no field the
+    // sampling puts back, and the fastening choice shows for sun and half sun only.
+    return sampleStandardRecords([this](const measure_c &m) {
+        skirt_klesh_setting_c record = PresetConversion<skirt_klesh_setting_c>::fromPreset(m);
+        record.kind = skirtKind;
+        setFields(record);
+    });
+}
+
 bool Klesh_settings::checkFields()
 {
     bool valid = true;

@@ -25,6 +25,8 @@ protected:
     void setFields(const skirt_klesh_setting_c &record) override;
     // A preset fills the lengths (eases and fastening start again at 0); the kind stays.
     void loadPreset(int index) override;
+    // The standard records as this family member shows them (see lxParamDialog).
+    QVector<measurecheck::FieldValues> standardSamples() override;
     // Only the fields the user sees: the hidden eases are never refused.
     bool checkFields() override;
     // A hem above the hip line or a waist circle under 1 mm cannot be cut.
