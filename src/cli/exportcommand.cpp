@@ -68,15 +68,15 @@ namespace {
 
 // Drafts with lekalo, a new pattern of entry when it holds none.
 std::optional<Failure> draftPattern(const ModelEntry &entry, const ExportOptions &o, QStringList *warnings,
-                                    std::unique_ptr<lxLekalo> &lekalo);
+                                    std::unique_ptr<lxLekalo> &lekalo, PendingWrite *later);
 
 } // namespace
 
 std::optional<Failure> draftModel(const ModelEntry &entry, const ExportOptions &o, QStringList *warnings,
-                                  std::unique_ptr<lxLekalo> *kept)
+                                  std::unique_ptr<lxLekalo> *kept, PendingWrite *later)
 {
     std::unique_ptr<lxLekalo> pattern = kept ? std::move(*kept) : nullptr;
-    auto f = draftPattern(entry, o, warnings, pattern);
+    auto f = draftPattern(entry, o, warnings, pattern, later);
     // A script's state may outlive a drafting: only the built-in patterns are kept.
     if (kept && !f && pattern && !qobject_cast<lxLekaloLua *>(pattern.get()))
         *kept = std::move(pattern);
@@ -86,7 +86,7 @@ std::optional<Failure> draftModel(const ModelEntry &entry, const ExportOptions &
 namespace {
 
 std::optional<Failure> draftPattern(const ModelEntry &entry, const ExportOptions &o, QStringList *warnings,
-                                    std::unique_ptr<lxLekalo> &lekalo)
+                                    std::unique_ptr<lxLekalo> &lekalo, PendingWrite *later)
 {
     // Fail early on an output we could never write, before any drafting.
     {
@@ -165,7 +165,7 @@ std::optional<Failure> draftPattern(const ModelEntry &entry, const ExportOptions
                                     .arg(info.name, parameterText.join(QLatin1Char(' ')), info.version);
 
     Draft draft{&scene, lekalo.get(), rect, info, title, description};
-    return writeDraft(o, draft);
+    return writeDraft(o, draft, later);
 }
 
 } // namespace
@@ -282,7 +282,30 @@ int runExport(const ExportOptions &given)
     const bool batch = jobs.size() > 1 || o.isBatch();
     Progress progress(batch ? int(jobs.size()) : 0);
     int failed = int(problems.size());
+    // What became of one combination; in a batch its file may still be going to disk while
+    // the next one is drafted, and it is reported once that is done.
+    struct Outcome
+    {
+        int index = -1;
+        QStringList warnings;
+        std::optional<Failure> failure;
+        PendingWrite written;
+    };
+    const auto report = [&](Outcome &outcome) {
+        const Job &job = jobs.at(outcome.index);
+        if (!outcome.failure && outcome.written.valid())
+            outcome.failure = outcome.written.get();
+        const QString prefix = batch ? job.label + QStringLiteral(": ") : QString();
+        for (const QString &w : std::as_const(outcome.warnings))
+            progress.message(prefix + tr("warning: %1").arg(w));
+        if (outcome.failure) {
+            ++failed;
+            progress.message(prefix + outcome.failure->message);
+        }
+        progress.step(outcome.index + 1, job.output, !outcome.failure);
+    };
     std::unique_ptr<lxLekalo> kept;   // one pattern and its dialog for the whole batch
+    Outcome previous;
     for (int i = 0; i < jobs.size(); ++i) {
         const Job &job = jobs.at(i);
         ExportOptions one = o;
@@ -293,17 +316,15 @@ int runExport(const ExportOptions &given)
         one.output = job.output;
         if (batch)   // a batch's folder pattern ("DIR/{size}/…") is made as needed
             QDir().mkpath(QFileInfo(job.output).absolutePath());
-        QStringList warnings;
-        const std::optional<Failure> f = draftModel(*entry, one, &warnings, &kept);
-        const QString prefix = batch ? job.label + QStringLiteral(": ") : QString();
-        for (const QString &w : std::as_const(warnings))
-            progress.message(prefix + tr("warning: %1").arg(w));
-        if (f) {
-            ++failed;
-            progress.message(prefix + f->message);
-        }
-        progress.step(i + 1, job.output, !f);
+        Outcome now;
+        now.index = i;
+        now.failure = draftModel(*entry, one, &now.warnings, &kept, batch ? &now.written : nullptr);
+        if (previous.index >= 0)
+            report(previous);
+        previous = std::move(now);
     }
+    if (previous.index >= 0)
+        report(previous);
     progress.finish(int(jobs.size()) + int(problems.size()) - failed, failed);
     return failed ? 1 : 0;
 }
