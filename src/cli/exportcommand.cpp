@@ -25,7 +25,9 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <chrono>
 #include <clocale>
+#include <deque>
 #include <memory>
 
 namespace commandline {
@@ -305,7 +307,12 @@ int runExport(const ExportOptions &given)
         progress.step(outcome.index + 1, job.output, !outcome.failure);
     };
     std::unique_ptr<lxLekalo> kept;   // one pattern and its dialog for the whole batch
-    Outcome previous;
+    // Files still going to disk, in the batch's order; the system syncs several at once.
+    constexpr std::size_t inFlight = 16;
+    std::deque<Outcome> pending;
+    const auto written = [](const Outcome &outcome) {
+        return !outcome.written.valid() || outcome.written.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
     for (int i = 0; i < jobs.size(); ++i) {
         const Job &job = jobs.at(i);
         ExportOptions one = o;
@@ -319,12 +326,14 @@ int runExport(const ExportOptions &given)
         Outcome now;
         now.index = i;
         now.failure = draftModel(*entry, one, &now.warnings, &kept, batch ? &now.written : nullptr);
-        if (previous.index >= 0)
-            report(previous);
-        previous = std::move(now);
+        pending.push_back(std::move(now));
+        while (!pending.empty() && (pending.size() > inFlight || written(pending.front()))) {
+            report(pending.front());
+            pending.pop_front();
+        }
     }
-    if (previous.index >= 0)
-        report(previous);
+    for (Outcome &outcome : pending)
+        report(outcome);
     progress.finish(int(jobs.size()) + int(problems.size()) - failed, failed);
     return failed ? 1 : 0;
 }
