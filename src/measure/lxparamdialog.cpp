@@ -175,7 +175,8 @@ QString lxParamDialog::fieldLabel(const QDoubleSpinBox *field) const
 }
 
 QVector<measurecheck::FieldValues>
-lxParamDialog::sampleStandardRecords(const std::function<void(const measure_c &)> &load)
+lxParamDialog::sampleStandardRecords(const std::function<void(const measure_c &)> &load,
+                                     const std::function<void()> &restore)
 {
     // Everything setFields may touch, outside the presets panel, is put back as it was.
     const auto inPanel = [this](const QWidget *w) { return panel && panel->isAncestorOf(w); };
@@ -213,6 +214,8 @@ lxParamDialog::sampleStandardRecords(const std::function<void(const measure_c &)
             box->setCurrentIndex(index);
         for (const auto &[button, checked] : checks)
             button->setChecked(checked);
+        if (restore)
+            restore();
     }
     blockSignals(blockedSelf);
     for (const auto &[object, wasBlocked] : blocked)

@@ -135,8 +135,10 @@ protected:
     // as it was.
     virtual QVector<measurecheck::FieldValues> standardSamples() { return {}; }
     // Helper for standardSamples: loads each standard record with load, reads the fields,
-    // and restores every field afterwards without a signal.
-    QVector<measurecheck::FieldValues> sampleStandardRecords(const std::function<void(const measure_c &)> &load);
+    // and restores every field afterwards without a signal, then calls restore (when given),
+    // still without a signal, for what the dialog keeps besides its fields.
+    QVector<measurecheck::FieldValues> sampleStandardRecords(const std::function<void(const measure_c &)> &load,
+                                                             const std::function<void()> &restore = {});
     virtual void savePreset(const QString &name) = 0;
     // Called on a change of language; a dialog retranslates its form here.
     virtual void retranslate() {}
@@ -207,6 +209,10 @@ protected:
     }
     QVector<measurecheck::FieldValues> standardSamples() override
     {
-        return sampleStandardRecords([this](const measure_c &m) { setFields(PresetConversion<R>::fromPreset(m)); });
+        // setFields may keep more than the fields show (a length carried unseen, values in
+        // full): the dialog's own record goes back in after the samples.
+        const R kept = readSettings();
+        return sampleStandardRecords([this](const measure_c &m) { setFields(PresetConversion<R>::fromPreset(m)); },
+                                     [this, kept]() { setFields(kept); });
     }
 };
