@@ -15,12 +15,12 @@
 
 namespace {
 
-// MODEL from ORVANTA_BENCH_MODEL (default the straight skirt), 70 SVG files a run.
-void BM_AllSizesToSvg(benchmark::State &state)
+// 70 SVG files a run, each drafted through the model's dialog and put safely on disk.
+void allSizesToSvg(benchmark::State &state, const QString &model)
 {
     QTemporaryDir dir;
     commandline::ExportOptions o;
-    o.model = qEnvironmentVariable("ORVANTA_BENCH_MODEL", QStringLiteral("straight-skirt"));
+    o.model = model;
     o.heights = QStringList{QStringLiteral("all")};
     o.sizes = QStringList{QStringLiteral("all")};
     o.format = QStringLiteral("svg");
@@ -35,7 +35,19 @@ void BM_AllSizesToSvg(benchmark::State &state)
     state.counters["files"] = double(QDir(dir.path()).entryList(QDir::Files).size());
     state.counters["status"] = status;
 }
+// MODEL from ORVANTA_BENCH_MODEL (default the straight skirt).
+void BM_AllSizesToSvg(benchmark::State &state)
+{
+    allSizesToSvg(state, qEnvironmentVariable("ORVANTA_BENCH_MODEL", QStringLiteral("straight-skirt")));
+}
 BENCHMARK(BM_AllSizesToSvg)->Unit(benchmark::kMillisecond);
+
+// The sun skirt, the model an atelier's size run is timed with.
+void BM_SunSkirtAllSizesToSvg(benchmark::State &state)
+{
+    allSizesToSvg(state, QStringLiteral("skirt-sun"));
+}
+BENCHMARK(BM_SunSkirtAllSizesToSvg)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -548,6 +548,43 @@ private slots:
         }
     }
 
+    // A batch drafts its combinations with one pattern and its dialog: every file is still the
+    // very file a single export writes, whatever was typed over the entry, chosen or shown
+    // (the next combination is neither the edited entry nor placed where the last one was).
+    void batchFilesAreSingleExports_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("sun, edited, on elastic, annotated")
+            << "skirt-sun" << QStringList{"--set", "Du=70", "--fastening", "elastic", "--annotation"} << "svg";
+        QTest::newRow("bell") << "skirt-bell" << QStringList{} << "json";
+        QTest::newRow("classic dress, annotated") << "dress-classic" << QStringList{"--annotation"} << "svg";
+        QTest::newRow("women's trousers, edited") << "trousers-women" << QStringList{"--set", "Cb=52"} << "json";
+        QTest::newRow("script model, annotated") << "knitted-trousers" << QStringList{"--annotation"} << "svg";
+    }
+    void batchFilesAreSingleExports()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, options);
+        QFETCH(QString, format);
+        QTemporaryDir out;
+        const Run r = run(QStringList{"export", model, "--heights", "164,170", "--sizes", "44,46", "-o",
+                                      out.filePath("batch/{height}-{size}." + format)}
+                          + options);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        for (const QString h : {"164", "170"}) {
+            for (const QString s : {"44", "46"}) {
+                const QString single = out.filePath("single." + format);
+                const Run one = run(QStringList{"export", model, "--height", h, "--size", s, "-o", single} + options);
+                QVERIFY2(one.exitCode == 0, qPrintable(one.err));
+                const QByteArray batch = readBytes(out.filePath(QStringLiteral("batch/%1-%2.").arg(h, s) + format));
+                QVERIFY(!batch.isEmpty());
+                QVERIFY2(batch == readBytes(single), qPrintable(h + "/" + s));
+            }
+        }
+    }
+
     void severalPresetsWriteOneFileEach()
     {
         SizeStore store;

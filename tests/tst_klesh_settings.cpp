@@ -142,6 +142,8 @@ private slots:
     void refusesAShapeThatCannotBeCut_data();
     void refusesAShapeThatCannotBeCut();
     void aPresetKeepsTheKindAndResetsEasesAndFastening();
+    void samplingTheStandardSizesKeepsTheKind_data();
+    void samplingTheStandardSizesKeepsTheKind();
     void cancelKeepsTheDraft();
     void menuOpensEveryKindInATab_data();
     void menuOpensEveryKindInATab();
@@ -513,6 +515,32 @@ void TestKleshSettings::aPresetKeepsTheKindAndResetsEasesAndFastening()
     // Half sun 164/44 on a zipper: rW = 0.64 x 328 = 209.92 -> 209; rO = trunc(209.92 + 570) = 779.
     QCOMPARE(lekalo.pointList().first().y, 209.0);
     QCOMPARE(lekalo.pointList().at(4).y, 779.0);
+}
+
+void TestKleshSettings::samplingTheStandardSizesKeepsTheKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("sun") << 0;
+    QTest::newRow("bell") << 2;
+    QTest::newRow("small bell") << 5;
+}
+
+// The measurement checks read the fields for every standard record; the dialog is left a
+// dialog of the same family member, with the same fastening choice on offer.
+void TestKleshSettings::samplingTheStandardSizesKeepsTheKind()
+{
+    QFETCH(int, kind);
+    Klesh_settings dialog;
+    // A title of its own: the ranges are sampled here, not taken from an earlier dialog's.
+    dialog.setWindowTitle(QStringLiteral("sampled as kind %1").arg(kind));
+    skirt_klesh_setting_c record = dialog.readSettings();
+    record.kind = kind;
+    dialog.loadSettings(record);
+    auto *elastic = child<QRadioButton>(&dialog, "rbElastic");
+    const bool offered = elastic->isVisibleTo(&dialog);
+    dialog.measurementWarnings();
+    QCOMPARE(dialog.readSettings().kind, kind);
+    QCOMPARE(elastic->isVisibleTo(&dialog), offered);
 }
 
 void TestKleshSettings::cancelKeepsTheDraft()

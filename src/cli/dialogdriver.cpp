@@ -11,6 +11,7 @@
 #include <QTextDocumentFragment>
 #include <QTranslator>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,8 +89,39 @@ QString resolveKey(const QString &given, const QStringList &keys, QStringList *c
     return QString();
 }
 
+namespace {
+
+// Windows the driver answers are never looked at: shown without a screen, they are laid out,
+// run modally and answered as ever, but never painted.
+class Unseen : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && w->isWindow())
+            w->setAttribute(Qt::WA_DontShowOnScreen);
+        // Nothing to paint for: the backing store is never brought up to date.
+        return event->type() == QEvent::UpdateRequest && w->testAttribute(Qt::WA_DontShowOnScreen);
+    }
+};
+
+} // namespace
+
+void DialogDriver::stop()
+{
+    timer.stop();
+    if (unseen)
+        qApp->removeEventFilter(unseen.get());
+    unseen.reset();
+}
+
 void DialogDriver::start()
 {
+    unseen = std::make_unique<Unseen>();
+    qApp->installEventFilter(unseen.get());
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [this]() { poll(); });
     timer.start();
@@ -128,16 +160,8 @@ void DialogDriver::poll()
     QMetaObject::invokeMethod(dialog, "accepting", Qt::QueuedConnection);
 }
 
-std::optional<Failure> DialogDriver::fill(QDialog *dialog)
+std::optional<Failure> DialogDriver::choose(QComboBox *heightBox, QComboBox *sizeBox)
 {
-    auto *presets = dialog->findChild<standartSizes *>(QStringLiteral("presets"));
-    if (!presets)
-        return Failure{tr("the model's dialog has no measurement presets")};
-    auto *heightBox = presets->findChild<QComboBox *>(QStringLiteral("cbHeight"));
-    auto *sizeBox = presets->findChild<QComboBox *>(QStringLiteral("cbSize"));
-    if (!heightBox || !sizeBox)
-        return Failure{tr("the model's dialog has no height and size lists")};
-
     if (o.preset.isEmpty()) {
         const int h = heightBox->findText(o.height);
         if (h < 0)
@@ -156,6 +180,33 @@ std::optional<Failure> DialogDriver::fill(QDialog *dialog)
             return Failure{tr("no saved preset named \"%1\"").arg(o.preset)};
         sizeBox->setCurrentIndex(s);
     }
+    return std::nullopt;
+}
+
+std::optional<Failure> DialogDriver::fill(QDialog *dialog)
+{
+    auto *presets = dialog->findChild<standartSizes *>(QStringLiteral("presets"));
+    if (!presets)
+        return Failure{tr("the model's dialog has no measurement presets")};
+    auto *heightBox = presets->findChild<QComboBox *>(QStringLiteral("cbHeight"));
+    auto *sizeBox = presets->findChild<QComboBox *>(QStringLiteral("cbSize"));
+    if (!heightBox || !sizeBox)
+        return Failure{tr("the model's dialog has no height and size lists")};
+
+    auto *reset = presets->findChild<QAbstractButton *>(QStringLiteral("pbReset"));
+    if (reused && !reset)
+        return Failure{tr("the model's dialog has no measurement presets")};
+    if (reused && presets->isModified())
+        reset->click();
+    int loads = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(presets, &standartSizes::measureChanged, [&loads]() { ++loads; });
+    const std::optional<Failure> chosen = choose(heightBox, sizeBox);
+    QObject::disconnect(counting);
+    if (chosen)
+        return chosen;
+    if (reused && loads == 0)
+        reset->click();
     height = heightBox->currentText();
     size = sizeBox->currentData().toString();
     if (auto *show = presets->findChild<QCheckBox *>(QStringLiteral("cbAnnotation")))

@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
+
+class QComboBox;
 class QDialog;
 class QDoubleSpinBox;
 
@@ -51,20 +54,27 @@ public:
     QStringList changed;                // keys whose value differs from the chosen entry's
     QStringList measureWarnings;        // values a body rarely has (see measurecheck.h)
     bool inspectOnly = false;           // read the fields (fieldList), then cancel
+    // The dialog was answered before (a pattern kept across a batch): the chosen entry is
+    // loaded afresh even when the selection stays, and an edited entry is reset first rather
+    // than offered for saving.
+    bool reused = false;
     QList<FieldInfo> fieldList;
 
     // Polls for modal widgets while the pattern runs its dialog: the parameter dialog is
     // filled in and accepted once; any message box is a failure, recorded and closed.
     void start();
-    void stop() { timer.stop(); }
+    void stop();
 
 private:
     void poll();
     std::optional<Failure> fill(QDialog *dialog);
+    // Selects the options' height and size, or its preset, in the presets panel.
+    std::optional<Failure> choose(QComboBox *heightBox, QComboBox *sizeBox);
 
     const ExportOptions &o;
     QTimer timer;
     QList<QPointer<QDialog>> driven;
+    std::unique_ptr<QObject> unseen;   // keeps the driven windows off the (offscreen) screen
 };
 
 } // namespace commandline

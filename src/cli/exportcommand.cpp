@@ -16,6 +16,7 @@
 #include "pattern/lxlekalo.h"
 #include "print/printmetadata.h"
 #include "pattern/lxlekaloannotation.h"
+#include "script/lxlekalolua.h"
 #include "view/patternscene.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,10 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <chrono>
 #include <clocale>
 #include <cmath>
+#include <deque>
 #include <memory>
 
 namespace commandline {
@@ -65,7 +68,29 @@ std::optional<Failure> exportModel(const ExportOptions &o)
     return f;
 }
 
-std::optional<Failure> draftModel(const ModelEntry &entry, const ExportOptions &o, QStringList *warnings)
+namespace {
+
+// Drafts with lekalo, a new pattern of entry when it holds none.
+std::optional<Failure> draftPattern(const ModelEntry &entry, const ExportOptions &o, QStringList *warnings,
+                                    std::unique_ptr<lxLekalo> &lekalo, PendingWrite *later);
+
+} // namespace
+
+std::optional<Failure> draftModel(const ModelEntry &entry, const ExportOptions &o, QStringList *warnings,
+                                  std::unique_ptr<lxLekalo> *kept, PendingWrite *later)
+{
+    std::unique_ptr<lxLekalo> pattern = kept ? std::move(*kept) : nullptr;
+    auto f = draftPattern(entry, o, warnings, pattern, later);
+    // A script's state may outlive a drafting: only the built-in patterns are kept.
+    if (kept && !f && pattern && !qobject_cast<lxLekaloLua *>(pattern.get()))
+        *kept = std::move(pattern);
+    return f;
+}
+
+namespace {
+
+std::optional<Failure> draftPattern(const ModelEntry &entry, const ExportOptions &o, QStringList *warnings,
+                                    std::unique_ptr<lxLekalo> &lekalo, PendingWrite *later)
 {
     // Fail early on an output we could never write, before any drafting.
     {
@@ -75,14 +100,23 @@ std::optional<Failure> draftModel(const ModelEntry &entry, const ExportOptions &
         probe.cancelWriting();
     }
 
-    std::unique_ptr<lxLekalo> lekalo(entry.create());
+    DialogDriver driver(o);
+    if (lekalo) {
+        // Drafted before for another combination: placed afresh like a new pattern's.
+        driver.reused = true;
+        if (LXLekaloAnnotation *annotation = lekalo->annotation())
+            annotation->forgetPosition();
+    } else {
+        lekalo.reset(entry.create());
+    }
     if (!lekalo)
         return Failure{tr("model \"%1\" could not be created").arg(entry.id)};
 
-    DialogDriver driver(o);
     driver.start();
     const int result = lekalo->showSettings(nullptr);
     driver.stop();
+    // Pieces and labels a rebuilt pattern let go of are gone before the scene measures it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (driver.failure)
         return driver.failure;
     if (!driver.warnings.isEmpty())
@@ -134,8 +168,10 @@ std::optional<Failure> draftModel(const ModelEntry &entry, const ExportOptions &
     const QString description = printmetadata::description(identity);
 
     Draft draft{&scene, lekalo.get(), rect, info, title, description};
-    return writeDraft(o, draft);
+    return writeDraft(o, draft, later);
 }
+
+} // namespace
 
 namespace {
 
@@ -249,6 +285,35 @@ int runExport(const ExportOptions &given)
     const bool batch = jobs.size() > 1 || o.isBatch();
     Progress progress(batch ? int(jobs.size()) : 0);
     int failed = int(problems.size());
+    // What became of one combination; in a batch its file may still be going to disk while
+    // the next one is drafted, and it is reported once that is done.
+    struct Outcome
+    {
+        int index = -1;
+        QStringList warnings;
+        std::optional<Failure> failure;
+        PendingWrite written;
+    };
+    const auto report = [&](Outcome &outcome) {
+        const Job &job = jobs.at(outcome.index);
+        if (!outcome.failure && outcome.written.valid())
+            outcome.failure = outcome.written.get();
+        const QString prefix = batch ? job.label + QStringLiteral(": ") : QString();
+        for (const QString &w : std::as_const(outcome.warnings))
+            progress.message(prefix + tr("warning: %1").arg(w));
+        if (outcome.failure) {
+            ++failed;
+            progress.message(prefix + outcome.failure->message);
+        }
+        progress.step(outcome.index + 1, job.output, !outcome.failure);
+    };
+    std::unique_ptr<lxLekalo> kept;   // one pattern and its dialog for the whole batch
+    // Files still going to disk, in the batch's order; the system syncs several at once.
+    constexpr std::size_t inFlight = 16;
+    std::deque<Outcome> pending;
+    const auto written = [](const Outcome &outcome) {
+        return !outcome.written.valid() || outcome.written.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
     for (int i = 0; i < jobs.size(); ++i) {
         const Job &job = jobs.at(i);
         ExportOptions one = o;
@@ -259,17 +324,17 @@ int runExport(const ExportOptions &given)
         one.output = job.output;
         if (batch)   // a batch's folder pattern ("DIR/{size}/…") is made as needed
             QDir().mkpath(QFileInfo(job.output).absolutePath());
-        QStringList warnings;
-        const std::optional<Failure> f = draftModel(*entry, one, &warnings);
-        const QString prefix = batch ? job.label + QStringLiteral(": ") : QString();
-        for (const QString &w : std::as_const(warnings))
-            progress.message(prefix + tr("warning: %1").arg(w));
-        if (f) {
-            ++failed;
-            progress.message(prefix + f->message);
+        Outcome now;
+        now.index = i;
+        now.failure = draftModel(*entry, one, &now.warnings, &kept, batch ? &now.written : nullptr);
+        pending.push_back(std::move(now));
+        while (!pending.empty() && (pending.size() > inFlight || written(pending.front()))) {
+            report(pending.front());
+            pending.pop_front();
         }
-        progress.step(i + 1, job.output, !f);
     }
+    for (Outcome &outcome : pending)
+        report(outcome);
     progress.finish(int(jobs.size()) + int(problems.size()) - failed, failed);
     return failed ? 1 : 0;
 }

@@ -16,16 +16,28 @@ namespace commandline {
 
 namespace {
 
-std::optional<Failure> writeJson(const ExportOptions &o, const Draft &d)
+// bytes to path, atomically: now, or on another thread when later is given.
+std::optional<Failure> commit(const QString &path, const QByteArray &bytes, PendingWrite *later)
 {
-    QString error;
-    const QByteArray bytes = QJsonDocument(draftexport::draftToJson(d.lekalo, d.info)).toJson(QJsonDocument::Indented);
-    if (!writeAtomically(o.output, bytes, &error))
-        return Failure{error};
+    const auto write = [path, bytes]() -> std::optional<Failure> {
+        QString error;
+        if (!writeAtomically(path, bytes, &error))
+            return Failure{error};
+        return std::nullopt;
+    };
+    if (!later)
+        return write();
+    *later = std::async(std::launch::async, write);
     return std::nullopt;
 }
 
-std::optional<Failure> writeSvg(const ExportOptions &o, const Draft &d)
+std::optional<Failure> writeJson(const ExportOptions &o, const Draft &d, PendingWrite *later)
+{
+    const QByteArray bytes = QJsonDocument(draftexport::draftToJson(d.lekalo, d.info)).toJson(QJsonDocument::Indented);
+    return commit(o.output, bytes, later);
+}
+
+std::optional<Failure> writeSvg(const ExportOptions &o, const Draft &d, PendingWrite *later)
 {
     // The drawing's size is kept in whole tenths of a millimetre (an int).
     if (!(d.rect.width() < 2e8 && d.rect.height() < 2e8))
@@ -35,10 +47,7 @@ std::optional<Failure> writeSvg(const ExportOptions &o, const Draft &d)
     buffer.open(QIODevice::WriteOnly);
     if (!draftexport::writeSvg(d.scene, &buffer, d.title, d.description))
         return Failure{tr("cannot write %1: %2").arg(o.output, tr("the drawing could not be made"))};
-    QString error;
-    if (!writeAtomically(o.output, withSvgMetadata(buffer.data(), d.info), &error))
-        return Failure{error};
-    return std::nullopt;
+    return commit(o.output, withSvgMetadata(buffer.data(), d.info), later);
 }
 
 // Tiled sheets, as the print dialog prints them with every page checked; or one sheet as
@@ -94,12 +103,12 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, QString *erro
     return true;
 }
 
-std::optional<Failure> writeDraft(const ExportOptions &options, const Draft &draft)
+std::optional<Failure> writeDraft(const ExportOptions &options, const Draft &draft, PendingWrite *later)
 {
     if (options.format == QLatin1String("json"))
-        return writeJson(options, draft);
+        return writeJson(options, draft, later);
     if (options.format == QLatin1String("svg"))
-        return writeSvg(options, draft);
+        return writeSvg(options, draft, later);
     return writePdf(options, draft);
 }
 

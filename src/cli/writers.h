@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <future>
 #include <optional>
 
 class QGraphicsScene;
@@ -30,8 +31,13 @@ struct Draft
 // complete, and a failure leaves nothing behind.
 bool writeAtomically(const QString &path, const QByteArray &bytes, QString *error);
 
+// The outcome of a write that finishes on another thread.
+using PendingWrite = std::future<std::optional<Failure>>;
+
 // Writes draft to options.output in options.format (json, svg or pdf with the paper,
-// orientation, marks and single-sheet choices), atomically.
-std::optional<Failure> writeDraft(const ExportOptions &options, const Draft &draft);
+// orientation, marks and single-sheet choices), atomically. With later, an SVG or JSON file
+// is put on disk on another thread (the next file of a batch is drafted meanwhile): the
+// failure returned then is only the drawing's, later holds the writing's.
+std::optional<Failure> writeDraft(const ExportOptions &options, const Draft &draft, PendingWrite *later = nullptr);
 
 } // namespace commandline

@@ -224,6 +224,8 @@ lxParamDialog::sampleRecords(const QList<measure_c> &records, const std::functio
             box->setCurrentIndex(index);
         for (const auto &[button, checked] : checks)
             button->setChecked(checked);
+        if (restore)
+            restore();
     }
     blockSignals(blockedSelf);
     for (const auto &[object, wasBlocked] : blocked)

@@ -17,6 +17,9 @@ public:
     // it stays where it is when the pattern is rebuilt.
     void setPositionOnce(const QPointF &pos);
     bool isPlaced() const { return placed; }
+    // The next setPositionOnce places the block again (a pattern drafted anew for another
+    // size, not rebuilt for the user who may have moved it).
+    void forgetPosition() { placed = false; }
 
 private:
     bool placed = false;
