@@ -50,12 +50,12 @@ QList<ModelEntry> builtInModels()
         entry("skirt-bell", flared(2)),
         entry("skirt-medium-bell", flared(4)),
         entry("skirt-small-bell", flared(5)),
+        entry("dress-classic", [] { return new LXplatye; }),
+        entry("sleeve-set-in", [] { return new lxVtachnoyRukav; }),
         entry("dress-knitted", [] { return new lxPlatyeTrikotaz; }),
         entry("sleeve-knitted", [] { return new lxTriRukav; }),
         entry("trousers-women", [] { return new lxBruki; }),
         entry("trousers-men", [] { return new lxManBruki; }),
-        entry("dress-classic", [] { return new LXplatye; }),
-        entry("sleeve-set-in", [] { return new lxVtachnoyRukav; }),
     };
 }
 
