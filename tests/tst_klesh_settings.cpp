@@ -6,6 +6,7 @@
 #include "garments/flaredskirt/lxskirtklesh.h"
 #include "measure/exdblspinbox.h"
 #include "pattern/lxlekaloannotation.h"
+#include "support/formhelpers.h"
 #include "support/modal.h"
 #include "view/lxtabwidget.h"
 
@@ -32,31 +33,14 @@ using testsupport::onNextModal;
 
 namespace {
 
-template <class T>
-T *child(QObject *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
-}
+using testsupport::child;
+using testsupport::clickOk;
+using testsupport::Catalogue;
+using testsupport::choose;
 
 ExDblSpinBox *field(QWidget *dialog, const char *name)
 {
     return child<ExDblSpinBox>(dialog, name);
-}
-
-void clickOk(QWidget *dialog)
-{
-    child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
-}
-
-void choose(QComboBox *box, const QString &text)
-{
-    const int index = box->findText(text);
-    if (index < 0)
-        qFatal("no entry %s", qPrintable(text));
-    box->setCurrentIndex(index);
 }
 
 // Runs showSettings while edit works on the dialog, then OK (or Cancel).
@@ -80,18 +64,6 @@ int runDialog(LXskirtKlesh &lekalo, std::function<void(Klesh_settings *)> edit, 
     });
     return lekalo.showSettings(nullptr);
 }
-
-struct Catalogue
-{
-    explicit Catalogue(const QString &file)
-    {
-        loaded = translator.load(file);
-        QCoreApplication::installTranslator(&translator);
-    }
-    ~Catalogue() { QCoreApplication::removeTranslator(&translator); }
-    QTranslator translator;
-    bool loaded = false;
-};
 
 const QString english = QStringLiteral(":/translations/velmora_en.qm");
 const QString russian = QStringLiteral(":/translations/velmora_ru.qm");

@@ -8,6 +8,7 @@
 #include "measure/standartsizes.h"
 #include "pattern/lxlekaloannotation.h"
 #include "pattern/lxlekaloitem.h"
+#include "support/formhelpers.h"
 #include "support/modal.h"
 #include "support/presetsettings.h"
 #include "view/lxtabwidget.h"
@@ -34,23 +35,13 @@ using testsupport::onNextModal;
 
 namespace {
 
-template <class T>
-T *child(QObject *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
-}
+using testsupport::child;
+using testsupport::clickOk;
+using testsupport::Catalogue;
 
 ExDblSpinBox *field(QWidget *dialog, const char *name)
 {
     return child<ExDblSpinBox>(dialog, name);
-}
-
-void clickOk(QWidget *dialog)
-{
-    child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
 }
 
 void choose(QWidget *dialog, const char *box, const QString &text)
@@ -79,18 +70,6 @@ int runDialog(lxBruki &lekalo, std::function<void(lxBrukiSettings *)> edit)
     });
     return lekalo.showSettings(nullptr);
 }
-
-struct Catalogue
-{
-    explicit Catalogue(const QString &file)
-    {
-        loaded = translator.load(file);
-        QCoreApplication::installTranslator(&translator);
-    }
-    ~Catalogue() { QCoreApplication::removeTranslator(&translator); }
-    QTranslator translator;
-    bool loaded = false;
-};
 
 QString orvanta()
 {

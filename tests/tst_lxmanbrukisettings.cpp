@@ -8,6 +8,7 @@
 #include "measure/sizestore.h"
 #include "measure/standartsizes.h"
 #include "pattern/lxlekaloitem.h"
+#include "support/formhelpers.h"
 #include "support/modal.h"
 #include "support/presetsettings.h"
 #include "view/lxtabwidget.h"
@@ -33,23 +34,12 @@ using testsupport::onNextModal;
 
 namespace {
 
-template <class T>
-T *child(QObject *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
-}
+using testsupport::child;
+using testsupport::clickOk;
 
 ExDblSpinBox *field(QWidget *dialog, const char *name)
 {
     return child<ExDblSpinBox>(dialog, name);
-}
-
-void clickOk(QWidget *dialog)
-{
-    child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
 }
 
 void choose(QWidget *dialog, const char *box, const QString &text)

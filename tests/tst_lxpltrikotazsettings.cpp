@@ -8,6 +8,7 @@
 #include "measure/standartsizes.h"
 #include "pattern/lxlekaloannotation.h"
 #include "pattern/lxlekaloitem.h"
+#include "support/formhelpers.h"
 #include "support/modal.h"
 #include "view/lxtabwidget.h"
 
@@ -33,23 +34,13 @@ using testsupport::onNextModal;
 
 namespace {
 
-template <class T>
-T *child(QObject *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
-}
+using testsupport::child;
+using testsupport::clickOk;
+using testsupport::Catalogue;
 
 ExDblSpinBox *field(QWidget *dialog, const QString &name)
 {
     return child<ExDblSpinBox>(dialog, qPrintable(name));
-}
-
-void clickOk(QWidget *dialog)
-{
-    child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
 }
 
 // Runs showSettings while edit works on the dialog, then OK (or Cancel) unless edit closed it.
@@ -73,18 +64,6 @@ int runDialog(lxPlatyeTrikotaz &lekalo, std::function<void(lxPlTrikotazSettings 
     });
     return lekalo.showSettings(nullptr);
 }
-
-struct Catalogue
-{
-    explicit Catalogue(const QString &file)
-    {
-        loaded = file.isEmpty() || translator.load(file);
-        QCoreApplication::installTranslator(&translator);
-    }
-    ~Catalogue() { QCoreApplication::removeTranslator(&translator); }
-    QTranslator translator;
-    bool loaded = false;
-};
 
 // The hand-worked dress of the construction tests, in centimetres as the dialog shows it:
 // waist line 40, hip line 60.5, bust line 19, shoulder point 16 from the fold and 1.6 below

@@ -9,6 +9,7 @@
 #include "measure/standartsizes.h"
 #include "pattern/lxlekaloannotation.h"
 #include "pattern/lxlekaloitem.h"
+#include "support/formhelpers.h"
 #include "support/modal.h"
 #include "view/lxtabwidget.h"
 
@@ -35,23 +36,13 @@ using testsupport::onNextModal;
 
 namespace {
 
-template <class T>
-T *child(QObject *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
-}
+using testsupport::child;
+using testsupport::clickOk;
+using testsupport::Catalogue;
 
 ExDblSpinBox *field(QWidget *dialog, const QString &name)
 {
     return child<ExDblSpinBox>(dialog, qPrintable(name));
-}
-
-void clickOk(QWidget *dialog)
-{
-    child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
 }
 
 void choose(QWidget *dialog, const QString &entry)
@@ -98,18 +89,6 @@ int runDialog(lxTriRukav &lekalo, std::function<void(lxTriRukavSettings *)> edit
     });
     return lekalo.showSettings(nullptr);
 }
-
-struct Catalogue
-{
-    explicit Catalogue(const QString &file)
-    {
-        loaded = file.isEmpty() || translator.load(file);
-        QCoreApplication::installTranslator(&translator);
-    }
-    ~Catalogue() { QCoreApplication::removeTranslator(&translator); }
-    QTranslator translator;
-    bool loaded = false;
-};
 
 // Presets of the user: A measured to the millimetre, B in whole centimetres.
 const QString presetA = QStringLiteral("sleeve test A");

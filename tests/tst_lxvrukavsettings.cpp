@@ -6,6 +6,7 @@
 #include "garments/setinsleeve/lxvtachnoyrukav.h"
 #include "measure/exdblspinbox.h"
 #include "measure/standartsizes.h"
+#include "support/formhelpers.h"
 #include "support/modal.h"
 #include "support/presetsettings.h"
 #include "view/lxtabwidget.h"
@@ -30,31 +31,13 @@ using testsupport::onNextModal;
 
 namespace {
 
-template <class T>
-T *child(QObject *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
-}
+using testsupport::child;
+using testsupport::Catalogue;
 
 ExDblSpinBox *field(QWidget *dialog, const char *name)
 {
     return child<ExDblSpinBox>(dialog, name);
 }
-
-struct Catalogue
-{
-    explicit Catalogue(const QString &file)
-    {
-        loaded = translator.load(file);
-        QCoreApplication::installTranslator(&translator);
-    }
-    ~Catalogue() { QCoreApplication::removeTranslator(&translator); }
-    QTranslator translator;
-    bool loaded = false;
-};
 
 const QString en = QStringLiteral(":/translations/velmora_en.qm");
 const QString ru = QStringLiteral(":/translations/velmora_ru.qm");

@@ -8,6 +8,7 @@
 #include "measure/standartsizes.h"
 #include "pattern/lxlekaloannotation.h"
 #include "pattern/lxlekaloitem.h"
+#include "support/formhelpers.h"
 #include "support/modal.h"
 #include "view/lxtabwidget.h"
 
@@ -29,31 +30,14 @@ using testsupport::onNextModal;
 
 namespace {
 
-template <class T>
-T *child(QObject *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
-}
+using testsupport::child;
+using testsupport::clickOk;
+using testsupport::Catalogue;
+using testsupport::choose;
 
 ExDblSpinBox *field(QWidget *dialog, const char *name)
 {
     return child<ExDblSpinBox>(dialog, name);
-}
-
-void clickOk(QWidget *dialog)
-{
-    child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
-}
-
-void choose(QComboBox *box, const QString &text)
-{
-    const int index = box->findText(text);
-    if (index < 0)
-        qFatal("no entry %s", qPrintable(text));
-    box->setCurrentIndex(index);
 }
 
 // Runs showSettings while action edits the dialog, then OK (or Cancel).
@@ -77,19 +61,6 @@ int runDialog(LXskirt &lekalo, std::function<void(StraightSkirt *)> edit, bool o
     });
     return lekalo.showSettings(nullptr);
 }
-
-// A catalogue installed for the life of the object.
-struct Catalogue
-{
-    explicit Catalogue(const QString &file)
-    {
-        loaded = translator.load(file);
-        QCoreApplication::installTranslator(&translator);
-    }
-    ~Catalogue() { QCoreApplication::removeTranslator(&translator); }
-    QTranslator translator;
-    bool loaded = false;
-};
 
 const QString presetName = QStringLiteral("skirt test preset");
 
