@@ -76,20 +76,22 @@ private:
     const double *field(const QString &key) const;
 };
 
-// How a garment record R converts to and from a measurement preset. Each garment record
-// specialises it next to its own type:
+// How a garment record R converts to and from a measurement preset. A garment record
+// (garmentrecord.h) converts by its table of own fields, with no code of its own; a record
+// may instead specialise it next to its own type:
 //
-//   template <> struct PresetConversion<lxskirt_settings_c> {
+//   template <> struct PresetConversion<R> {
 //       // A default record whose own fields come from the preset.
-//       static lxskirt_settings_c fromPreset(const measure_c &preset);
+//       static R fromPreset(const measure_c &preset);
 //       // Writes the own fields the dialog edits back into the preset fields they came from.
-//       static void toPreset(measure_c &preset, const lxskirt_settings_c &record);
+//       static void toPreset(measure_c &preset, const R &record);
 //       // Optional: start a save from the stored record of the target name (else a default
 //       // record) instead of the entry selected last.
 //       static constexpr bool startsFromTarget = true;
 //   };
 //
-// The primary template is only declared, so a record without its conversion does not compile.
+// The primary template (defined in garmentrecord.h) reads R::fields, so a record with
+// neither a table nor its conversion does not compile.
 template <class R>
 struct PresetConversion;
 

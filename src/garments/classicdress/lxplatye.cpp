@@ -16,41 +16,6 @@
 
 namespace {
 
-// One own field: its key, the record's member and the preset field it is filled from.
-struct OwnField
-{
-    const char *key;
-    double platye_setting_c::*field;
-    double measure_c::*preset;
-};
-
-const std::array<OwnField, 15> ownFields{{
-    {"Csh", &platye_setting_c::neck, &measure_c::Csh},
-    {"Cg", &platye_setting_c::bust, &measure_c::Cg},
-    {"Ct", &platye_setting_c::waist, &measure_c::Ct},
-    {"Cb", &platye_setting_c::hip, &measure_c::Cb},
-    {"Dst", &platye_setting_c::backWaistLength, &measure_c::Dst},
-    {"SHs", &platye_setting_c::backWidth, &measure_c::SHs},
-    {"Dpt", &platye_setting_c::frontWaistLength, &measure_c::Dpt},
-    {"Vg", &platye_setting_c::bustHeight, &measure_c::Vg},
-    {"CENg", &platye_setting_c::bustPoints, &measure_c::CENg},
-    {"Dpl", &platye_setting_c::shoulder, &measure_c::Dpl},
-    {"Or", &platye_setting_c::upperArm, &measure_c::Op},
-    {"Oz", &platye_setting_c::wrist, &measure_c::Oz},
-    {"Drdol", &platye_setting_c::elbowLength, &measure_c::Drdol},
-    {"Dr", &platye_setting_c::sleeveLength, &measure_c::Dr},
-    {"Du", &platye_setting_c::length, &measure_c::Du_platya},
-}};
-
-const OwnField *ownField(const QString &key)
-{
-    for (const OwnField &f : ownFields) {
-        if (key == QLatin1String(f.key))
-            return &f;
-    }
-    return nullptr;
-}
-
 // The direction a in degrees, counter-clockwise on screen (y grows downwards).
 QPointF direction(double degrees)
 {
@@ -144,43 +109,6 @@ QRectF rounded(const QRectF &r)
 
 } // namespace
 
-QStringList platye_setting_c::parameterKeys()
-{
-    QStringList keys;
-    for (const OwnField &f : ownFields)
-        keys << QString::fromLatin1(f.key);
-    return keys;
-}
-
-double platye_setting_c::parameter(const QString &key) const
-{
-    const OwnField *f = ownField(key);
-    return f ? this->*(f->field) : 0.0;
-}
-
-bool platye_setting_c::setParameter(const QString &key, double millimetres)
-{
-    const OwnField *f = ownField(key);
-    if (!f)
-        return false;
-    this->*(f->field) = millimetres;
-    return true;
-}
-
-platye_setting_c PresetConversion<platye_setting_c>::fromPreset(const measure_c &preset)
-{
-    platye_setting_c s;
-    for (const OwnField &f : ownFields)
-        s.*(f.field) = preset.*(f.preset);
-    return s;
-}
-
-void PresetConversion<platye_setting_c>::toPreset(measure_c &preset, const platye_setting_c &record)
-{
-    for (const OwnField &f : ownFields)
-        preset.*(f.preset) = record.*(f.field);
-}
-
 double platyeBustEase(double halfBust)
 {
     if (halfBust <= 420)
@@ -197,40 +125,14 @@ double platyeBustEase(double halfBust)
 }
 
 LXplatye::LXplatye(QWidget *mainWindow)
-    : backPiece(new LXLekaloItem)
+    : Garment(new LXplatyeSettings(mainWindow))
+    , backPiece(new LXLekaloItem)
     , frontPiece(new LXLekaloItem)
-    , dialog(new LXplatyeSettings(mainWindow))
 {
     backPiece->setParentItem(this);
     frontPiece->setParentItem(this);
     nameContext = QStringLiteral("LXplatye");
     lekaloName = tr("Classic dress");
-    dialog->loadSettings(dialog->presets()->measureAs<platye_setting_c>(0));
-    settings = dialog->readSettings();
-}
-
-LXplatye::~LXplatye()
-{
-    // The dialog's parent is the main window, which may outlive many dresses.
-    delete dialog.data();
-}
-
-int LXplatye::showSettings(QWidget *)
-{
-    const int result = dialog->execSettings(settings);
-    if (result == 1)
-        sizeOverride = QString();
-    return finishSettings(result, dialog->presets()->isAnnotationChecked());
-}
-
-LXplatyeSettings *LXplatye::settingsDialog() const
-{
-    return dialog;
-}
-
-QGraphicsItem *LXplatye::graphicsItem()
-{
-    return this;
 }
 
 void LXplatye::buildLekalo()
@@ -465,7 +367,7 @@ void LXplatye::buildLekalo()
 
     // Annotation: the measurements, the armhole width and the allowances.
     QString text = annotationHeader();
-    for (const OwnField &f : ownFields)
+    for (const auto &f : platye_setting_c::fields)
         text += annotationLine(QString::fromLatin1(f.key), settings.*(f.field));
     text += annotationLine(QStringLiteral("SHpr"), wA);
     text += annotationLine(QStringLiteral("Proyma"), S_::Proyma);
@@ -479,31 +381,9 @@ void LXplatye::buildLekalo()
     annotationItem->setPositionOnce(QPointF(A.x() + 20 - shown.x(), B.bottom() - 40 - shown.bottom()));
 }
 
-QString LXplatye::sizeName()
-{
-    if (!sizeOverride.isNull())
-        return sizeOverride;
-    return dialog ? dialog->presets()->sizeName() : QString();
-}
-
-void LXplatye::setTitle(const QString &)
-{
-}
-
 QIcon LXplatye::icon()
 {
     return QIcon(QStringLiteral(":/tools/Icons/tools/trik-plat.png"));
-}
-
-void LXplatye::closeSettings()
-{
-    if (dialog)
-        dialog->close();
-}
-
-QDialog *LXplatye::parameterDialog() const
-{
-    return dialog;
 }
 
 QRectF LXplatye::boundingRect() const

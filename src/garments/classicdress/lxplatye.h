@@ -1,11 +1,7 @@
 // Orvanta: the classic dress, a fitted back and front drafted on one grid with darts.
 #pragma once
 
-#include "measure/measure_c.h"
-#include "pattern/lxlekalo.h"
-
-#include <QPointer>
-#include <QStringList>
+#include "garments/garment.h"
 
 class LXLekaloItem;
 class LXplatyeSettings;
@@ -13,7 +9,7 @@ class QWidget;
 
 // The dress's parameters: a full measurement record followed by the fifteen lengths the
 // dialog edits, all in millimetres. Girths marked half hold half the body measurement.
-struct platye_setting_c : public measure_c
+struct platye_setting_c : public GarmentRecord<platye_setting_c>
 {
     double neck = 0.0;             // Csh, half neck girth
     double bust = 0.0;             // Cg, half bust girth
@@ -37,61 +33,48 @@ struct platye_setting_c : public measure_c
     static constexpr double Srez_Gorloviny_Polochki = 15; // raises the front neck line
     static constexpr double Svobodnoe_Obleganie = 20;     // hip ease
 
-    // The keys the dialog and the annotation show, in dialog order: Csh, Cg, Ct, Cb, Dst,
-    // SHs, Dpt, Vg, CENg, Dpl, Or, Oz, Drdol, Dr, Du.
-    static QStringList parameterKeys();
-    // Own field by key (millimetres); an unknown key reads 0 and writes nothing.
-    double parameter(const QString &key) const;
-    bool setParameter(const QString &key, double millimetres);
-};
-
-// Each own field comes from the preset field of the same key, except Or (from Op) and Du
-// (from Du_platya); saving writes them back there. The inherited part keeps its defaults.
-template <>
-struct PresetConversion<platye_setting_c>
-{
-    static platye_setting_c fromPreset(const measure_c &preset);
-    static void toPreset(measure_c &preset, const platye_setting_c &record);
+    // In dialog order. Each comes from and goes back to the preset field of its key, except
+    // Or (Op) and Du (Du_platya). The inherited part keeps its defaults.
+    static constexpr RecordField<platye_setting_c> fields[] = {
+        {"Csh", &platye_setting_c::neck, &measure_c::Csh, BothWays},
+        {"Cg", &platye_setting_c::bust, &measure_c::Cg, BothWays},
+        {"Ct", &platye_setting_c::waist, &measure_c::Ct, BothWays},
+        {"Cb", &platye_setting_c::hip, &measure_c::Cb, BothWays},
+        {"Dst", &platye_setting_c::backWaistLength, &measure_c::Dst, BothWays},
+        {"SHs", &platye_setting_c::backWidth, &measure_c::SHs, BothWays},
+        {"Dpt", &platye_setting_c::frontWaistLength, &measure_c::Dpt, BothWays},
+        {"Vg", &platye_setting_c::bustHeight, &measure_c::Vg, BothWays},
+        {"CENg", &platye_setting_c::bustPoints, &measure_c::CENg, BothWays},
+        {"Dpl", &platye_setting_c::shoulder, &measure_c::Dpl, BothWays},
+        {"Or", &platye_setting_c::upperArm, &measure_c::Op, BothWays},
+        {"Oz", &platye_setting_c::wrist, &measure_c::Oz, BothWays},
+        {"Drdol", &platye_setting_c::elbowLength, &measure_c::Drdol, BothWays},
+        {"Dr", &platye_setting_c::sleeveLength, &measure_c::Dr, BothWays},
+        {"Du", &platye_setting_c::length, &measure_c::Du_platya, BothWays},
+    };
 };
 
 // The bust ease (millimetres) added to the half bust girth for the front's centre line.
 // Above the last band of the table (520) its 45 continues.
 double platyeBustEase(double halfBust);
 
-class LXplatye : public lxLekalo
+class LXplatye : public Garment<platye_setting_c, LXplatyeSettings>
 {
     Q_OBJECT
 public:
     // mainWindow becomes the parent of the parameter dialog; none is needed to draft.
     explicit LXplatye(QWidget *mainWindow = nullptr);
-    ~LXplatye() override;
 
-    int showSettings(QWidget *parent) override;
-    QGraphicsItem *graphicsItem() override;
     void buildLekalo() override;
-    QString sizeName() override;
-    void setTitle(const QString &) override;
     QIcon icon() override;
-    void closeSettings() override;
-    QDialog *parameterDialog() const override;
 
     // The union of both pieces' scene rectangles, each edge rounded to whole millimetres.
     QRectF boundingRect() const override;
 
-    // Drafting without the dialog (command line, tests): set the record, then buildLekalo().
-    const platye_setting_c &currentSettings() const { return settings; }
-    void setSettings(const platye_setting_c &s) { settings = s; }
-    // The size shown in the title and the annotation when no presets panel chose it.
-    void setSizeName(const QString &name) { sizeOverride = name; }
-
     LXLekaloItem *back() const { return backPiece; }
     LXLekaloItem *front() const { return frontPiece; }
-    LXplatyeSettings *settingsDialog() const;
 
 private:
-    platye_setting_c settings;
     LXLekaloItem *backPiece;
     LXLekaloItem *frontPiece;
-    QPointer<LXplatyeSettings> dialog;   // kept for the pattern's life: it remembers the last entries
-    QString sizeOverride;
 };

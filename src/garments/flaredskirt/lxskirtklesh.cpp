@@ -13,24 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-skirt_klesh_setting_c PresetConversion<skirt_klesh_setting_c>::fromPreset(const measure_c &preset)
-{
-    skirt_klesh_setting_c s;
-    s.halfWaist = preset.Ct;
-    s.halfHip = preset.Cb;
-    s.skirtLength = preset.Du_skirt;
-    s.backWaistLength = preset.Dst;
-    return s;
-}
-
-void PresetConversion<skirt_klesh_setting_c>::toPreset(measure_c &preset, const skirt_klesh_setting_c &record)
-{
-    preset.Ct = record.halfWaist;
-    preset.Cb = record.halfHip;
-    preset.Du_skirt = record.skirtLength;
-    preset.Dst = record.backWaistLength;
-}
-
 namespace {
 
 // A record's kind read through the same rule as setKind: 1 to 5 kept, else 0.
@@ -84,25 +66,12 @@ void lineToCircle(QPainterPath &path, const QRectF &c, double angle)
 } // namespace
 
 LXskirtKlesh::LXskirtKlesh(QWidget *mainWindow)
-    : dialog(new Klesh_settings(mainWindow))
+    : Garment(new Klesh_settings(mainWindow))
 {
+    // The record is the presets panel's first entry; the dialog's kind is still 0 there, so
+    // a new skirt starts on a zipper whatever the form selects.
     nameContext = QStringLiteral("LXskirtKlesh");
     lekaloName = tr("Skirt klesh");
-    // The first entry of the presets panel; the dialog's kind is still 0 here, so a new
-    // skirt starts on a zipper whatever the form selects.
-    dialog->measureChanged(0);
-    settings = dialog->readSettings();
-}
-
-LXskirtKlesh::~LXskirtKlesh()
-{
-    // The dialog's parent is the main window, which may outlive many skirts.
-    delete dialog.data();
-}
-
-Klesh_settings *LXskirtKlesh::settingsDialog() const
-{
-    return dialog;
 }
 
 double LXskirtKlesh::sectorAngle(int kind)
@@ -143,19 +112,6 @@ QString LXskirtKlesh::fasteningName() const
         return QString();
     return settings.fastening == 0 ? QCoreApplication::translate("lekaloparam", "на молнии")
                                    : QCoreApplication::translate("lekaloparam", "на резинке");
-}
-
-int LXskirtKlesh::showSettings(QWidget *)
-{
-    const int result = dialog->execSettings(settings);
-    if (result == 1)
-        sizeOverride = QString();
-    return finishSettings(result, dialog->presets()->isAnnotationChecked());
-}
-
-QGraphicsItem *LXskirtKlesh::graphicsItem()
-{
-    return this;
 }
 
 void LXskirtKlesh::buildLekalo()
@@ -263,18 +219,6 @@ void LXskirtKlesh::buildLekalo()
     annotationItem->setPositionOnce(QPointF(x - shown.x(), y - shown.y()));
 }
 
-QString LXskirtKlesh::sizeName()
-{
-    if (!sizeOverride.isNull())
-        return sizeOverride;
-    return dialog ? dialog->presets()->sizeName() : QString();
-}
-
-void LXskirtKlesh::setTitle(const QString &text)
-{
-    title = text;
-}
-
 QIcon LXskirtKlesh::icon()
 {
     switch (kindOf(settings.kind)) {
@@ -285,17 +229,6 @@ QIcon LXskirtKlesh::icon()
     default:
         return QIcon(QStringLiteral(":/tools/Icons/tools/skirt_bell.png"));
     }
-}
-
-void LXskirtKlesh::closeSettings()
-{
-    if (dialog)
-        dialog->close();
-}
-
-QDialog *LXskirtKlesh::parameterDialog() const
-{
-    return dialog;
 }
 
 QRectF LXskirtKlesh::boundingRect() const

@@ -2,18 +2,16 @@
 // sector of a ring between the waist circle and the hem circle.
 #pragma once
 
-#include "measure/measure_c.h"
-#include "pattern/lxlekalo.h"
+#include "garments/garment.h"
 
 #include <QPainterPath>
-#include <QPointer>
 
 class Klesh_settings;
 class QWidget;
 
 // The flared skirt's parameters: a full measurement record followed by the skirt's own
 // lengths (millimetres), the fastening and the family member.
-struct skirt_klesh_setting_c : public measure_c
+struct skirt_klesh_setting_c : public GarmentRecord<skirt_klesh_setting_c>
 {
     double halfWaist = 0.0;       // Ct
     double halfHip = 0.0;         // Cb
@@ -24,35 +22,31 @@ struct skirt_klesh_setting_c : public measure_c
     int fastening = 0;            // 0 on a zipper, 1 on elastic
     int kind = 1;                 // 0 sun, 1 half sun, 2 bell, 3 flared with darts, 4 medium bell, 5 small bell
 
+    // The lengths come from and go back to the preset's Ct, Cb, Du_skirt and Dst. The eases
+    // and the fastening have no preset field: a preset starts them at 0 (on a zipper).
+    using F = skirt_klesh_setting_c;
+    static constexpr RecordField<F> fields[] = {
+        {"Ct", &F::halfWaist, &measure_c::Ct, BothWays},
+        {"Cb", &F::halfHip, &measure_c::Cb, BothWays},
+        {"Dts", &F::backWaistLength, &measure_c::Dst, BothWays},
+        {"Du", &F::skirtLength, &measure_c::Du_skirt, BothWays},
+        {"Pt", &F::waistEase, nullptr, NotInPreset},
+        {"Pb", &F::hipEase, nullptr, NotInPreset},
+    };
+
     // Kinds 1 to 5 are kept, anything else becomes 0 (sun): kind is always 0 to 5.
     void setKind(int k) { kind = (k >= 1 && k <= 5) ? k : 0; }
 };
 
-// The skirt's lengths come from and go back to the preset's Ct, Cb, Du_skirt and Dst. The
-// eases and the fastening have no preset field: a preset starts them at 0 (on a zipper).
-template <>
-struct PresetConversion<skirt_klesh_setting_c>
-{
-    static skirt_klesh_setting_c fromPreset(const measure_c &preset);
-    static void toPreset(measure_c &preset, const skirt_klesh_setting_c &record);
-};
-
-class LXskirtKlesh : public lxLekalo
+class LXskirtKlesh : public Garment<skirt_klesh_setting_c, Klesh_settings>
 {
     Q_OBJECT
 public:
     // mainWindow becomes the parent of the parameter dialog; none is needed to draft.
     explicit LXskirtKlesh(QWidget *mainWindow = nullptr);
-    ~LXskirtKlesh() override;
 
-    int showSettings(QWidget *parent) override;
-    QGraphicsItem *graphicsItem() override;
     void buildLekalo() override;
-    QString sizeName() override;
-    void setTitle(const QString &title) override;
     QIcon icon() override;
-    void closeSettings() override;
-    QDialog *parameterDialog() const override;
     QPainterPath ownOutline() const override { return outline; }
     QPainterPath ownThreads() const override { return guideLines; }
 
@@ -69,13 +63,6 @@ public:
     void setName(const QString &name) { lekaloName = name; }
     QString titleText() const { return title; }
 
-    // Drafting without the dialog (command line, tests): set the record, then buildLekalo().
-    const skirt_klesh_setting_c &currentSettings() const { return settings; }
-    void setSettings(const skirt_klesh_setting_c &s) { settings = s; }
-    // The size shown in the annotation when no presets panel chose it.
-    void setSizeName(const QString &name) { sizeOverride = name; }
-    Klesh_settings *settingsDialog() const;
-
     // Sector angle (degrees) and waist-radius factor of a kind; the waist arc of every kind
     // but 3 is then about a half waist long per half of the pieces cut.
     static double sectorAngle(int kind);
@@ -91,9 +78,6 @@ public:
     QString fasteningName() const;
 
 private:
-    skirt_klesh_setting_c settings;
     QPainterPath outline;      // cutting lines
     QPainterPath guideLines;   // construction lines, drawn dashed (kind 3 only)
-    QPointer<Klesh_settings> dialog;   // kept for the pattern's life: it remembers the last entries
-    QString sizeOverride;
 };

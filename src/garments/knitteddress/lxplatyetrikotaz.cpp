@@ -15,35 +15,6 @@
 #include <algorithm>
 #include <cmath>
 
-lxPlTrikotaz_setting_c PresetConversion<lxPlTrikotaz_setting_c>::fromPreset(const measure_c &preset)
-{
-    lxPlTrikotaz_setting_c s;
-    s.Csh = preset.Csh;
-    s.Cg = preset.Cg;
-    s.Ct = preset.Ct;
-    s.Cb = preset.Cb;
-    s.Dst2 = preset.Dst2;
-    s.Vprz = preset.Vprz;
-    s.SHpl = preset.SHpl;
-    s.Vpk = preset.Vpk;
-    s.Du = preset.Du_platya;
-    s.Dst = preset.Dst;
-    return s;
-}
-
-void PresetConversion<lxPlTrikotaz_setting_c>::toPreset(measure_c &preset, const lxPlTrikotaz_setting_c &record)
-{
-    preset.Csh = record.Csh;
-    preset.Cg = record.Cg;
-    preset.Ct = record.Ct;
-    preset.Cb = record.Cb;
-    preset.Dst2 = record.Dst2;
-    preset.Vprz = record.Vprz;
-    preset.SHpl = record.SHpl;
-    preset.Vpk = record.Vpk;
-    preset.Du_platya = record.Du;
-}
-
 KnittedDressFrame::KnittedDressFrame(const lxPlTrikotaz_setting_c &r)
     : yT(r.Dst2 + r.PDst2)
     , yB(yT + r.Dst2 / 2)
@@ -95,41 +66,15 @@ void keepOnOneLine(QGraphicsTextItem *caption)
 } // namespace
 
 lxPlatyeTrikotaz::lxPlatyeTrikotaz(QWidget *mainWindow)
-    : backPiece(new LXLekaloItem)
+    : Garment(new lxPlTrikotazSettings(mainWindow))
+    , backPiece(new LXLekaloItem)
     , frontPiece(new LXLekaloItem)
-    , dialog(new lxPlTrikotazSettings(mainWindow))
 {
     backPiece->setParentItem(this);
     frontPiece->setParentItem(this);
     nameContext = QStringLiteral("lxPlatyeTrikotaz");
     lekaloName = tr("Knitted dress");
     lekaloName = translatedName();
-    dialog->measureChanged(0);
-    settings = dialog->readSettings();
-}
-
-lxPlatyeTrikotaz::~lxPlatyeTrikotaz()
-{
-    // The dialog's parent is the main window, which may outlive many dresses.
-    delete dialog.data();
-}
-
-int lxPlatyeTrikotaz::showSettings(QWidget *)
-{
-    const int result = dialog->execSettings(settings);
-    if (result == 1)
-        sizeOverride = QString();
-    return finishSettings(result, dialog->presets()->isAnnotationChecked());
-}
-
-lxPlTrikotazSettings *lxPlatyeTrikotaz::settingsDialog() const
-{
-    return dialog;
-}
-
-QGraphicsItem *lxPlatyeTrikotaz::graphicsItem()
-{
-    return this;
 }
 
 void lxPlatyeTrikotaz::buildLekalo()
@@ -270,32 +215,9 @@ void lxPlatyeTrikotaz::buildLekalo()
         QPointF(R.x() + R.width() / 2 - N.x(), R.y() + R.height() - 40 - 20 - N.height() - N.y()));
 }
 
-QString lxPlatyeTrikotaz::sizeName()
-{
-    if (!sizeOverride.isNull())
-        return sizeOverride;
-    return dialog ? dialog->presets()->sizeName() : QString();
-}
-
-void lxPlatyeTrikotaz::setTitle(const QString &)
-{
-}
-
 QIcon lxPlatyeTrikotaz::icon()
 {
     return QIcon(QStringLiteral(":/tools/Icons/tools/trik-plat.png"));
-}
-
-void lxPlatyeTrikotaz::closeSettings()
-{
-    // A hidden dialog has nothing to close: closing it would still ask to save edited values.
-    if (dialog && dialog->isVisible())
-        dialog->close();
-}
-
-QDialog *lxPlatyeTrikotaz::parameterDialog() const
-{
-    return dialog;
 }
 
 QRectF lxPlatyeTrikotaz::boundingRect() const

@@ -1,10 +1,7 @@
 // Orvanta: the knitted dress, a close-fitting back and front without darts, each cut on the fold.
 #pragma once
 
-#include "measure/measure_c.h"
-#include "pattern/lxlekalo.h"
-
-#include <QPointer>
+#include "garments/garment.h"
 
 class LXLekaloItem;
 class lxPlTrikotazSettings;
@@ -15,7 +12,7 @@ class QWidget;
 // record `Ct` is the dress's half waist, through a measure_c reference the base field (which
 // keeps its default). The eases are fixed: knitwear is drafted smaller than the body, except
 // at the waist.
-struct lxPlTrikotaz_setting_c : public measure_c
+struct lxPlTrikotaz_setting_c : public GarmentRecord<lxPlTrikotaz_setting_c>
 {
     double Csh = 0;     // half neck girth
     double Cg = 0;      // half bust girth
@@ -33,16 +30,29 @@ struct lxPlTrikotaz_setting_c : public measure_c
     double Vpk = 0;     // oblique shoulder height: waist at the spine to the shoulder point
     double Du = 0;      // dress length from the neck base
     double Dst = 0;     // back waist length 1; carried, never drafted with
-};
 
-// The dress's fields come from the preset's fields of the same name (the length from
-// Du_platya). Saving writes the nine fields the dialog edits back; the preset's Dst, which
-// the dialog does not show, keeps its value.
-template <>
-struct PresetConversion<lxPlTrikotaz_setting_c>
-{
-    static lxPlTrikotaz_setting_c fromPreset(const measure_c &preset);
-    static void toPreset(measure_c &preset, const lxPlTrikotaz_setting_c &record);
+    // The fields come from the preset's fields of the same name (the length from
+    // Du_platya). Saving writes the nine fields the dialog edits back; the preset's Dst,
+    // which the dialog does not show, keeps its value. The eases are the dress's own.
+    using F = lxPlTrikotaz_setting_c;
+    static constexpr RecordField<F> fields[] = {
+        {"Csh", &F::Csh, &measure_c::Csh, BothWays},
+        {"Cg", &F::Cg, &measure_c::Cg, BothWays},
+        {"Ct", &F::Ct, &measure_c::Ct, BothWays},
+        {"Cb", &F::Cb, &measure_c::Cb, BothWays},
+        {"Dst2", &F::Dst2, &measure_c::Dst2, BothWays},
+        {"SHpl", &F::SHpl, &measure_c::SHpl, BothWays},
+        {"Vprz", &F::Vprz, &measure_c::Vprz, BothWays},
+        {"Vpk", &F::Vpk, &measure_c::Vpk, BothWays},
+        {"Du", &F::Du, &measure_c::Du_platya, BothWays},
+        {"Dst", &F::Dst, &measure_c::Dst, FromPreset},
+        {"Pg", &F::Pg, nullptr, NotInPreset},
+        {"Pt", &F::Pt, nullptr, NotInPreset},
+        {"Pb", &F::Pb, nullptr, NotInPreset},
+        {"PDst2", &F::PDst2, nullptr, NotInPreset},
+        {"PVprz", &F::PVprz, nullptr, NotInPreset},
+        {"PSHpl", &F::PSHpl, nullptr, NotInPreset},
+    };
 };
 
 // The lengths of the draft that the measurements decide, millimetres, y downwards from the
@@ -63,41 +73,23 @@ struct KnittedDressFrame
     double leastVpk() const;
 };
 
-class lxPlatyeTrikotaz : public lxLekalo
+class lxPlatyeTrikotaz : public Garment<lxPlTrikotaz_setting_c, lxPlTrikotazSettings>
 {
     Q_OBJECT
 public:
     // mainWindow becomes the parent of the parameter dialog; none is needed to draft.
     explicit lxPlatyeTrikotaz(QWidget *mainWindow = nullptr);
-    ~lxPlatyeTrikotaz() override;
 
-    int showSettings(QWidget *parent) override;
-    QGraphicsItem *graphicsItem() override;
     void buildLekalo() override;
-    QString sizeName() override;
-    void setTitle(const QString &) override;
     QIcon icon() override;
-    void closeSettings() override;
-    QDialog *parameterDialog() const override;
 
     // Both pieces as placed side by side, each edge rounded outwards to a whole millimetre.
     QRectF boundingRect() const override;
 
-    // Drafting without the dialog (command line, tests): set the record, then buildLekalo().
-    const lxPlTrikotaz_setting_c &currentSettings() const { return settings; }
-    void setSettings(const lxPlTrikotaz_setting_c &s) { settings = s; }
-    // The size shown in the annotation when no presets panel chose it; an accepted dialog
-    // hands the choice back to the panel.
-    void setSizeName(const QString &name) { sizeOverride = name; }
-
     LXLekaloItem *back() const { return backPiece; }
     LXLekaloItem *front() const { return frontPiece; }
-    lxPlTrikotazSettings *settingsDialog() const;
 
 private:
-    lxPlTrikotaz_setting_c settings;
     LXLekaloItem *backPiece;
     LXLekaloItem *frontPiece;
-    QPointer<lxPlTrikotazSettings> dialog;   // kept for the pattern's life: it remembers the last entries
-    QString sizeOverride;
 };

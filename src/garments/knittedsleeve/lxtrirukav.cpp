@@ -10,26 +10,6 @@
 #include <QLineF>
 #include <QPainterPath>
 
-lxTriRukavSettings_c PresetConversion<lxTriRukavSettings_c>::fromPreset(const measure_c &preset)
-{
-    lxTriRukavSettings_c s;
-    s.Dr = preset.Dr;
-    s.Drdol = preset.Drdol;
-    s.Or = preset.Op;
-    s.Oz = preset.Oz;
-    s.Vprz = preset.Vprz;
-    return s;
-}
-
-void PresetConversion<lxTriRukavSettings_c>::toPreset(measure_c &preset, const lxTriRukavSettings_c &record)
-{
-    preset.Dr = record.Dr;
-    preset.Drdol = record.Drdol;
-    preset.Op = record.Or;
-    preset.Oz = record.Oz;
-    preset.Vprz = record.Vprz;
-}
-
 KnittedSleeveCap::KnittedSleeveCap(const lxTriRukavSettings_c &r)
     : h(double(float(r.Vprz + r.PVprz)) / 2 + 20)
     , f((r.Or + r.POr) / 2)
@@ -48,39 +28,13 @@ QPointF offMiddle(const QPointF &a, const QPointF &b, double d)
 } // namespace
 
 lxTriRukav::lxTriRukav(QWidget *mainWindow)
-    : sleevePiece(new LXLekaloItem)
-    , dialog(new lxTriRukavSettings(mainWindow))
+    : Garment(new lxTriRukavSettings(mainWindow))
+    , sleevePiece(new LXLekaloItem)
 {
     sleevePiece->setParentItem(this);
     lekaloName = QString::fromLatin1(QT_TRANSLATE_NOOP("lxTriRukav", "Knitted sleeve"));
     nameContext = QStringLiteral("lxTriRukav");
     lekaloName = translatedName();
-    dialog->measureChanged(0);
-    settings = dialog->readSettings();
-}
-
-lxTriRukav::~lxTriRukav()
-{
-    // The dialog's parent is the main window, which may outlive many sleeves.
-    delete dialog.data();
-}
-
-int lxTriRukav::showSettings(QWidget *)
-{
-    const int result = dialog->execSettings(settings);
-    if (result == 1)
-        sizeOverride = QString();
-    return finishSettings(result, dialog->presets()->isAnnotationChecked());
-}
-
-lxTriRukavSettings *lxTriRukav::settingsDialog() const
-{
-    return dialog;
-}
-
-QGraphicsItem *lxTriRukav::graphicsItem()
-{
-    return this;
 }
 
 void lxTriRukav::buildLekalo()
@@ -169,32 +123,9 @@ void lxTriRukav::buildLekalo()
     annotationItem->setPositionOnce(QPointF(-(N.x() + N.width() / 2), B.y() + B.height() / 2 - 50 - N.y()));
 }
 
-QString lxTriRukav::sizeName()
-{
-    if (!sizeOverride.isNull())
-        return sizeOverride;
-    return dialog ? dialog->presets()->sizeName() : QString();
-}
-
-void lxTriRukav::setTitle(const QString &)
-{
-}
-
 QIcon lxTriRukav::icon()
 {
     return QIcon(QStringLiteral(":/tools/Icons/tools/trik-ryk-2.png"));
-}
-
-void lxTriRukav::closeSettings()
-{
-    // A hidden dialog has nothing to close: closing it would still ask to save edited values.
-    if (dialog && dialog->isVisible())
-        dialog->close();
-}
-
-QDialog *lxTriRukav::parameterDialog() const
-{
-    return dialog;
 }
 
 QRectF lxTriRukav::boundingRect() const

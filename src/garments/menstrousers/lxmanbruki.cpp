@@ -64,69 +64,17 @@ double lxManBrukiSetting_c::halfWaistLimit() const
     return frontWaistLine() + 88 - 43;
 }
 
-lxManBrukiSetting_c PresetConversion<lxManBrukiSetting_c>::fromPreset(const measure_c &preset)
-{
-    lxManBrukiSetting_c s;
-    s.Ct = preset.Ct;
-    s.Cb = preset.Cb;
-    s.Dbb = preset.Dbb;
-    if (preset.Dn > 0)
-        s.Dn = preset.Dn;
-    s.Pt = preset.Pt_platye;
-    s.Pb = preset.Pb_platye;
-    return s;
-}
-
-void PresetConversion<lxManBrukiSetting_c>::toPreset(measure_c &preset, const lxManBrukiSetting_c &record)
-{
-    preset.Ct = record.Ct;
-    preset.Cb = record.Cb;
-    preset.Dbb = record.Dbb;
-    preset.SHn = record.SHn;
-    preset.Dn = record.Dn;   // the draft drawn from this preset again needs the same inside leg
-}
-
 lxManBruki::lxManBruki(QWidget *mainWindow)
-    : frontPiece(new LXLekaloItem)
+    : Garment(new lxManBrukiSettings(mainWindow))
+    , frontPiece(new LXLekaloItem)
     , backPiece(new LXLekaloItem)
-    , dialog(new lxManBrukiSettings(mainWindow))
 {
     frontPiece->setParentItem(this);
     backPiece->setParentItem(this);
     nameContext = QStringLiteral("lxManBruki");
     lekaloName = QStringLiteral("men's pants");
     lekaloName = translatedName();
-    dialog->measureChanged(0);
-    settings = dialog->readSettings();
-}
-
-lxManBruki::~lxManBruki()
-{
-    // The dialog's parent is the main window, which may outlive many patterns.
-    delete dialog.data();
-}
-
-int lxManBruki::showSettings(QWidget *)
-{
-    // The annotation keeps its visibility: this pattern writes nothing into it.
-    const int result = dialog->execSettings(settings);
-    if (result != 1)
-        return result;
-    buildLekalo();
-    update();
-    if (QGraphicsScene *s = scene())
-        s->setSceneRect(boundingRect());
-    return result;
-}
-
-lxManBrukiSettings *lxManBruki::settingsDialog() const
-{
-    return dialog;
-}
-
-QGraphicsItem *lxManBruki::graphicsItem()
-{
-    return this;
+    annotated = false;   // the construction writes nothing into the annotation
 }
 
 void lxManBruki::buildLekalo()
@@ -261,26 +209,6 @@ void lxManBruki::buildLekalo()
     const QRectF F = frontPiece->mapRectToParent(frontPiece->boundingRect());
     const QRectF R = backPiece->boundingRect();
     backPiece->setPos(single(F.x() + F.width() - R.x()), 0);
-}
-
-QString lxManBruki::sizeName()
-{
-    return QString();
-}
-
-void lxManBruki::setTitle(const QString &)
-{
-}
-
-void lxManBruki::closeSettings()
-{
-    if (dialog)
-        dialog->close();
-}
-
-QDialog *lxManBruki::parameterDialog() const
-{
-    return dialog;
 }
 
 QRectF lxManBruki::boundingRect() const

@@ -1,10 +1,7 @@
 // Orvanta: narrow men's trousers, a front and a back trouser piece with two back darts.
 #pragma once
 
-#include "measure/measure_c.h"
-#include "pattern/lxlekalo.h"
-
-#include <QPointer>
+#include "garments/garment.h"
 
 class LXLekaloItem;
 class lxManBrukiSettings;
@@ -12,7 +9,7 @@ class QWidget;
 
 // The men's trousers' parameters: a full measurement record followed by the trousers' own
 // fields, millimetres. The construction reads Ct, Cb, Dbb, SHn and Dn.
-struct lxManBrukiSetting_c : public measure_c
+struct lxManBrukiSetting_c : public GarmentRecord<lxManBrukiSetting_c>
 {
     double Ct = 360;     // half waist girth
     double Cb = 455;     // half hip girth
@@ -21,6 +18,20 @@ struct lxManBrukiSetting_c : public measure_c
     double Dn = 770;     // inside leg, crotch to floor
     double Pt = 0;       // waist ease (not read)
     double Pb = 0;       // hip ease (not read)
+
+    // Ct, Cb, Dbb and the inside leg Dn come from the preset (Dn keeps 770 when the preset
+    // has none); the bottom width is a style choice, not a measurement, and stays 20 cm on
+    // every choice. The four fields and Dn are written back.
+    using F = lxManBrukiSetting_c;
+    static constexpr RecordField<F> fields[] = {
+        {"Ct", &F::Ct, &measure_c::Ct, BothWays},
+        {"Cb", &F::Cb, &measure_c::Cb, BothWays},
+        {"Dbb", &F::Dbb, &measure_c::Dbb, BothWays},
+        {"SHn", &F::SHn, &measure_c::SHn, ToPreset},
+        {"Dn", &F::Dn, &measure_c::Dn, BothWays | WhenSet},
+        {"Pt", &F::Pt, &measure_c::Pt_platye, FromPreset},
+        {"Pb", &F::Pb, &measure_c::Pb_platye, FromPreset},
+    };
 
     // Depth of the hip line below the waist line: the rise Dbb - Dn less Cb/10 + 30.
     double hipLineDepth() const;
@@ -34,46 +45,22 @@ struct lxManBrukiSetting_c : public measure_c
     double frontWaistLine() const;
 };
 
-// Ct, Cb, Dbb and the inside leg Dn come from the preset (Dn keeps 770 when the preset has
-// none); the bottom width is a style choice, not a measurement, and stays 20 cm on every
-// choice. The four fields and Dn are written back.
-template <>
-struct PresetConversion<lxManBrukiSetting_c>
-{
-    static lxManBrukiSetting_c fromPreset(const measure_c &preset);
-    static void toPreset(measure_c &preset, const lxManBrukiSetting_c &record);
-};
-
-class lxManBruki : public lxLekalo
+class lxManBruki : public Garment<lxManBrukiSetting_c, lxManBrukiSettings>
 {
     Q_OBJECT
 public:
     // mainWindow becomes the parent of the parameter dialog; none is needed to draft.
     explicit lxManBruki(QWidget *mainWindow = nullptr);
-    ~lxManBruki() override;
 
-    int showSettings(QWidget *parent) override;
-    QGraphicsItem *graphicsItem() override;
     void buildLekalo() override;
-    QString sizeName() override;
-    void setTitle(const QString &) override;
-    void closeSettings() override;
-    QDialog *parameterDialog() const override;
 
     // Both pieces' extent in the pattern, each edge rounded to a whole millimetre.
     QRectF boundingRect() const override;
 
-    // Drafting without the dialog (command line, tests): set the record, then buildLekalo().
-    const lxManBrukiSetting_c &currentSettings() const { return settings; }
-    void setSettings(const lxManBrukiSetting_c &s) { settings = s; }
-
     LXLekaloItem *front() const { return frontPiece; }
     LXLekaloItem *back() const { return backPiece; }
-    lxManBrukiSettings *settingsDialog() const;
 
 private:
-    lxManBrukiSetting_c settings;
     LXLekaloItem *frontPiece;
     LXLekaloItem *backPiece;
-    QPointer<lxManBrukiSettings> dialog;   // kept for the pattern's life
 };

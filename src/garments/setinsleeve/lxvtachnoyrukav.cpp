@@ -13,30 +13,6 @@
 
 namespace {
 
-struct OwnField
-{
-    const char *key;
-    double lxVtRukav_setting_c::*field;
-    double measure_c::*preset;
-};
-
-const std::array<OwnField, 5> ownFields{{
-    {"Op", &lxVtRukav_setting_c::upperArm, &measure_c::Op},
-    {"Oz", &lxVtRukav_setting_c::wrist, &measure_c::Oz},
-    {"Drl", &lxVtRukav_setting_c::elbowLength, &measure_c::Drdol},
-    {"Druk", &lxVtRukav_setting_c::sleeveLength, &measure_c::Dr},
-    {"Cg", &lxVtRukav_setting_c::bust, &measure_c::Cg},
-}};
-
-const OwnField *ownField(const QString &key)
-{
-    for (const OwnField &f : ownFields) {
-        if (key == QLatin1String(f.key))
-            return &f;
-    }
-    return nullptr;
-}
-
 QPointF mid(const QPointF &p, const QPointF &q)
 {
     return (p + q) / 2;
@@ -53,29 +29,6 @@ QPointF meet(const QLineF &a, const QLineF &b)
 
 } // namespace
 
-QStringList lxVtRukav_setting_c::parameterKeys()
-{
-    QStringList keys;
-    for (const OwnField &f : ownFields)
-        keys << QString::fromLatin1(f.key);
-    return keys;
-}
-
-double lxVtRukav_setting_c::parameter(const QString &key) const
-{
-    const OwnField *f = ownField(key);
-    return f ? this->*(f->field) : 0.0;
-}
-
-bool lxVtRukav_setting_c::setParameter(const QString &key, double millimetres)
-{
-    const OwnField *f = ownField(key);
-    if (!f)
-        return false;
-    this->*(f->field) = millimetres;
-    return true;
-}
-
 float lxVtRukav_setting_c::capHeight() const
 {
     const float t = float(bust / 4 + 40);
@@ -87,51 +40,11 @@ double lxVtRukav_setting_c::elbowLine() const
     return elbowLength + 20;
 }
 
-lxVtRukav_setting_c PresetConversion<lxVtRukav_setting_c>::fromPreset(const measure_c &preset)
-{
-    lxVtRukav_setting_c s;
-    for (const OwnField &f : ownFields)
-        s.*(f.field) = preset.*(f.preset);
-    return s;
-}
-
-void PresetConversion<lxVtRukav_setting_c>::toPreset(measure_c &preset, const lxVtRukav_setting_c &record)
-{
-    for (const OwnField &f : ownFields)
-        preset.*(f.preset) = record.*(f.field);
-}
-
 lxVtachnoyRukav::lxVtachnoyRukav(QWidget *mainWindow)
-    : dialog(new lxVRukavSettings(mainWindow))
+    : Garment(new lxVRukavSettings(mainWindow))
 {
-    dialog->loadSettings(dialog->presets()->measureAs<lxVtRukav_setting_c>(0));
-    settings = dialog->readSettings();
     nameContext = QStringLiteral("lxVtachnoyRukav");
     lekaloName = tr("set-in sleeve");
-}
-
-lxVtachnoyRukav::~lxVtachnoyRukav()
-{
-    // The dialog's parent is the main window, which may outlive many sleeves.
-    delete dialog.data();
-}
-
-int lxVtachnoyRukav::showSettings(QWidget *)
-{
-    const int result = dialog->execSettings(settings);
-    if (result == 1)
-        sizeOverride = QString();
-    return finishSettings(result, dialog->presets()->isAnnotationChecked());
-}
-
-lxVRukavSettings *lxVtachnoyRukav::settingsDialog() const
-{
-    return dialog;
-}
-
-QGraphicsItem *lxVtachnoyRukav::graphicsItem()
-{
-    return this;
 }
 
 void lxVtachnoyRukav::buildLekalo()
@@ -225,7 +138,7 @@ void lxVtachnoyRukav::buildLekalo()
              -QLineF(A8, A9).angle());
 
     QString text = annotationHeader();
-    for (const OwnField &f : ownFields)
+    for (const auto &f : lxVtRukav_setting_c::fields)
         text += annotationLine(QString::fromLatin1(f.key), settings.*(f.field));
     annotationItem->setHtml(text);
     // Its top 100 above the middle, placed as it is shown (scaled), centred on the back half
@@ -235,31 +148,9 @@ void lxVtachnoyRukav::buildLekalo()
     annotationItem->setPositionOnce(QPointF(middle - (shown.x() + shown.width() / 2), c.y() - 100 - shown.y()));
 }
 
-QString lxVtachnoyRukav::sizeName()
-{
-    if (!sizeOverride.isNull())
-        return sizeOverride;
-    return dialog ? dialog->presets()->sizeName() : QString();
-}
-
-void lxVtachnoyRukav::setTitle(const QString &)
-{
-}
-
 QIcon lxVtachnoyRukav::icon()
 {
     return QIcon(QStringLiteral(":/tools/Icons/tools/ryk-2.png"));
-}
-
-void lxVtachnoyRukav::closeSettings()
-{
-    if (dialog)
-        dialog->close();
-}
-
-QDialog *lxVtachnoyRukav::parameterDialog() const
-{
-    return dialog;
 }
 
 QRectF lxVtachnoyRukav::boundingRect() const

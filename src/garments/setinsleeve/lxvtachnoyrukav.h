@@ -1,19 +1,16 @@
 // Orvanta: the set-in sleeve of the classic dress: a one-piece sleeve with an elbow dart.
 #pragma once
 
-#include "measure/measure_c.h"
-#include "pattern/lxlekalo.h"
+#include "garments/garment.h"
 
 #include <QPainterPath>
-#include <QPointer>
-#include <QStringList>
 
 class lxVRukavSettings;
 class QWidget;
 
 // The sleeve's parameters: a full measurement record followed by the five lengths the
 // dialog edits, in millimetres.
-struct lxVtRukav_setting_c : public measure_c
+struct lxVtRukav_setting_c : public GarmentRecord<lxVtRukav_setting_c>
 {
     double upperArm = 0.0;     // Op, upper-arm girth
     double wrist = 0.0;        // Oz, wrist girth
@@ -21,42 +18,32 @@ struct lxVtRukav_setting_c : public measure_c
     double sleeveLength = 0.0; // Druk, shoulder joint to the wrist
     double bust = 0.0;         // Cg, half bust girth
 
-    // The keys the dialog and the annotation show, in dialog order: Op, Oz, Drl, Druk, Cg.
-    static QStringList parameterKeys();
-    // Own field by key (millimetres); an unknown key reads 0 and writes nothing.
-    double parameter(const QString &key) const;
-    bool setParameter(const QString &key, double millimetres);
+    // In dialog order. Op, Oz and Cg come from the preset fields of the same names, Drl
+    // from Drdol and Druk from Dr; saving writes them back there. The inherited part keeps
+    // its defaults.
+    using F = lxVtRukav_setting_c;
+    static constexpr RecordField<F> fields[] = {
+        {"Op", &F::upperArm, &measure_c::Op, BothWays},
+        {"Oz", &F::wrist, &measure_c::Oz, BothWays},
+        {"Drl", &F::elbowLength, &measure_c::Drdol, BothWays},
+        {"Druk", &F::sleeveLength, &measure_c::Dr, BothWays},
+        {"Cg", &F::bust, &measure_c::Cg, BothWays},
+    };
 
     // Derived lengths of the draft (millimetres), the dialog's limits are drawn from them.
     float capHeight() const;   // hc: the underarm line below the top of the cap
     double elbowLine() const;  // yE: the elbow line below the top of the cap
 };
 
-// Op, Oz and Cg come from the preset fields of the same names, Drl from Drdol and Druk from
-// Dr; saving writes them back there. The inherited part keeps its defaults.
-template <>
-struct PresetConversion<lxVtRukav_setting_c>
-{
-    static lxVtRukav_setting_c fromPreset(const measure_c &preset);
-    static void toPreset(measure_c &preset, const lxVtRukav_setting_c &record);
-};
-
-class lxVtachnoyRukav : public lxLekalo
+class lxVtachnoyRukav : public Garment<lxVtRukav_setting_c, lxVRukavSettings>
 {
     Q_OBJECT
 public:
     // mainWindow becomes the parent of the parameter dialog; none is needed to draft.
     explicit lxVtachnoyRukav(QWidget *mainWindow = nullptr);
-    ~lxVtachnoyRukav() override;
 
-    int showSettings(QWidget *parent) override;
-    QGraphicsItem *graphicsItem() override;
     void buildLekalo() override;
-    QString sizeName() override;
-    void setTitle(const QString &) override;
     QIcon icon() override;
-    void closeSettings() override;
-    QDialog *parameterDialog() const override;
     QPainterPath ownOutline() const override { return outline; }
     QPainterPath ownThreads() const override { return threads; }
 
@@ -64,17 +51,7 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
 
-    // Drafting without the dialog (command line, tests): set the record, then buildLekalo().
-    const lxVtRukav_setting_c &currentSettings() const { return settings; }
-    void setSettings(const lxVtRukav_setting_c &s) { settings = s; }
-    void setSizeName(const QString &name) { sizeOverride = name; }
-
-    lxVRukavSettings *settingsDialog() const;
-
 private:
-    lxVtRukav_setting_c settings;
     QPainterPath outline;   // the cut line
     QPainterPath threads;   // the grain line
-    QPointer<lxVRukavSettings> dialog;
-    QString sizeOverride;
 };

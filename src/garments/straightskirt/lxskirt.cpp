@@ -9,57 +9,6 @@
 
 #include <QPainterPath>
 
-QStringList lxskirt_settings_c::parameterKeys()
-{
-    return {QStringLiteral("Ct"), QStringLiteral("Cb"), QStringLiteral("Du"), QStringLiteral("Dst")};
-}
-
-double lxskirt_settings_c::parameter(const QString &key) const
-{
-    if (key == QLatin1String("Ct"))
-        return halfWaist;
-    if (key == QLatin1String("Cb"))
-        return halfHip;
-    if (key == QLatin1String("Du"))
-        return skirtLength;
-    if (key == QLatin1String("Dst"))
-        return backWaistLength;
-    return 0.0;
-}
-
-bool lxskirt_settings_c::setParameter(const QString &key, double millimetres)
-{
-    if (key == QLatin1String("Ct"))
-        halfWaist = millimetres;
-    else if (key == QLatin1String("Cb"))
-        halfHip = millimetres;
-    else if (key == QLatin1String("Du"))
-        skirtLength = millimetres;
-    else if (key == QLatin1String("Dst"))
-        backWaistLength = millimetres;
-    else
-        return false;
-    return true;
-}
-
-lxskirt_settings_c PresetConversion<lxskirt_settings_c>::fromPreset(const measure_c &preset)
-{
-    lxskirt_settings_c s;
-    s.halfWaist = preset.Ct;
-    s.halfHip = preset.Cb;
-    s.skirtLength = preset.Du_skirt;
-    s.backWaistLength = preset.Dst;
-    return s;
-}
-
-void PresetConversion<lxskirt_settings_c>::toPreset(measure_c &preset, const lxskirt_settings_c &record)
-{
-    preset.Ct = record.halfWaist;
-    preset.Cb = record.halfHip;
-    preset.Du_skirt = record.skirtLength;
-    preset.Dst = record.backWaistLength;
-}
-
 namespace {
 
 // Appends segment k of the natural spline through a, b, c (k = 0 ends at b, k = 1 at c)
@@ -82,43 +31,12 @@ constexpr double waistRaise = 10.0;
 } // namespace
 
 LXskirt::LXskirt(QWidget *mainWindow)
-    : item(new LXLekaloItem)
-    , dialog(new StraightSkirt(mainWindow))
+    : Garment(new StraightSkirt(mainWindow))
+    , item(new LXLekaloItem)
 {
     item->setParentItem(this);
     nameContext = QStringLiteral("LXskirt");
     lekaloName = tr("Skirt");
-    dialog->loadSettings(dialog->presets()->measureAs<lxskirt_settings_c>(0));
-    settings = dialog->readSettings();
-}
-
-LXskirt::~LXskirt()
-{
-    // The dialog's parent is the main window, which may outlive many skirts.
-    delete dialog.data();
-}
-
-int LXskirt::showSettings(QWidget *)
-{
-    const int result = dialog->execSettings(settings);
-    if (result == 1)
-        sizeOverride = QString();
-    return finishSettings(result, dialog->presets()->isAnnotationChecked());
-}
-
-StraightSkirt *LXskirt::settingsDialog() const
-{
-    return dialog;
-}
-
-QDialog *LXskirt::parameterDialog() const
-{
-    return dialog;
-}
-
-QGraphicsItem *LXskirt::graphicsItem()
-{
-    return this;
 }
 
 void LXskirt::buildLekalo()
@@ -232,24 +150,9 @@ void LXskirt::buildLekalo()
     annotationItem->setPositionOnce(QPointF(c.x() - (ab.x() + ab.width() / 2), c.y() - 100));
 }
 
-QString LXskirt::sizeName()
-{
-    if (!sizeOverride.isNull())
-        return sizeOverride;
-    return dialog ? dialog->presets()->sizeName() : QString();
-}
-
-void LXskirt::setTitle(const QString &)
-{
-}
-
 QIcon LXskirt::icon()
 {
     return QIcon(QStringLiteral(":/tools/Icons/tools/skirt_simple.png"));
-}
-
-void LXskirt::closeSettings()
-{
 }
 
 QRectF LXskirt::boundingRect() const

@@ -26,31 +26,6 @@ double lxBrukiSetting_c::halfHipLimit() const
     return std::min(frontDarts, backWaist);
 }
 
-lxBrukiSetting_c PresetConversion<lxBrukiSetting_c>::fromPreset(const measure_c &preset)
-{
-    lxBrukiSetting_c s;
-    s.Ct = preset.Ct;
-    s.Cb = preset.Cb;
-    s.Dbk = preset.Dbk;
-    s.Dbb = preset.Dbb;
-    s.SHn = preset.SHn;
-    s.Pt = preset.Pt_platye;
-    s.Pb = preset.Pb_platye;
-    s.Ok = preset.Ok;
-    s.Oshik = preset.Oshik;
-    s.Ob = preset.Ob;
-    return s;
-}
-
-void PresetConversion<lxBrukiSetting_c>::toPreset(measure_c &preset, const lxBrukiSetting_c &record)
-{
-    preset.Ct = record.Ct;
-    preset.Cb = record.Cb;
-    preset.Dbk = record.Dbk;
-    preset.Dbb = record.Dbb;
-    preset.SHn = record.SHn;
-}
-
 namespace {
 
 QPointF mid(const QPointF &a, const QPointF &b)
@@ -70,41 +45,15 @@ QPointF crossing(const QPointF &a1, const QPointF &a2, const QPointF &b1, const 
 } // namespace
 
 lxBruki::lxBruki(QWidget *mainWindow)
-    : frontPiece(new LXLekaloItem)
+    : Garment(new lxBrukiSettings(mainWindow))
+    , frontPiece(new LXLekaloItem)
     , backPiece(new LXLekaloItem)
-    , dialog(new lxBrukiSettings(mainWindow))
 {
     frontPiece->setParentItem(this);
     backPiece->setParentItem(this);
     nameContext = QStringLiteral("lxBruki");
     lekaloName = tr("women's pants");
     lekaloName = translatedName();
-    dialog->measureChanged(0);
-    settings = dialog->readSettings();
-}
-
-lxBruki::~lxBruki()
-{
-    // The dialog's parent is the main window, which may outlive many patterns.
-    delete dialog.data();
-}
-
-int lxBruki::showSettings(QWidget *)
-{
-    const int result = dialog->execSettings(settings);
-    if (result == 1)
-        sizeOverride = QString();
-    return finishSettings(result, dialog->presets()->isAnnotationChecked());
-}
-
-lxBrukiSettings *lxBruki::settingsDialog() const
-{
-    return dialog;
-}
-
-QGraphicsItem *lxBruki::graphicsItem()
-{
-    return this;
 }
 
 void lxBruki::buildLekalo()
@@ -267,31 +216,9 @@ void lxBruki::buildLekalo()
     backPiece->setPos(double(float(F.x() + F.width() - R.x())), 0);
 }
 
-QString lxBruki::sizeName()
-{
-    if (!sizeOverride.isNull())
-        return sizeOverride;
-    return dialog ? dialog->presets()->sizeName() : QString();
-}
-
-void lxBruki::setTitle(const QString &)
-{
-}
-
 QIcon lxBruki::icon()
 {
     return QIcon(QStringLiteral(":/tools/Icons/tools/bryki-shorty.png"));
-}
-
-void lxBruki::closeSettings()
-{
-    if (dialog)
-        dialog->close();
-}
-
-QDialog *lxBruki::parameterDialog() const
-{
-    return dialog;
 }
 
 QRectF lxBruki::boundingRect() const

@@ -1,10 +1,7 @@
 // Orvanta: classic women's trousers, a front and a back trouser piece, each cut twice.
 #pragma once
 
-#include "measure/measure_c.h"
-#include "pattern/lxlekalo.h"
-
-#include <QPointer>
+#include "garments/garment.h"
 
 class LXLekaloItem;
 class lxBrukiSettings;
@@ -13,7 +10,7 @@ class QWidget;
 // The women's trousers' parameters: a full measurement record followed by the trousers' own
 // fields, millimetres. The construction reads only the own fields (they hide the base's
 // fields of the same names).
-struct lxBrukiSetting_c : public measure_c
+struct lxBrukiSetting_c : public GarmentRecord<lxBrukiSetting_c>
 {
     double Ct = 380;     // half waist girth
     double Cb = 520;     // half hip girth
@@ -26,6 +23,23 @@ struct lxBrukiSetting_c : public measure_c
     double Oshik = 0;    // ankle girth
     double Ob = 0;       // thigh girth (not read)
 
+    // All ten come from the preset (Pt from Pt_platye, Pb from Pb_platye); the dialog shows
+    // only the first five, and only those five are written back: a preset saved from the
+    // trousers keeps its eases and girths that the trousers' dialog does not show.
+    using F = lxBrukiSetting_c;
+    static constexpr RecordField<F> fields[] = {
+        {"Dbk", &F::Dbk, &measure_c::Dbk, BothWays},
+        {"Ct", &F::Ct, &measure_c::Ct, BothWays},
+        {"Cb", &F::Cb, &measure_c::Cb, BothWays},
+        {"Dbb", &F::Dbb, &measure_c::Dbb, BothWays},
+        {"SHn", &F::SHn, &measure_c::SHn, BothWays},
+        {"Pt", &F::Pt, &measure_c::Pt_platye, FromPreset},
+        {"Pb", &F::Pb, &measure_c::Pb_platye, FromPreset},
+        {"Ok", &F::Ok, &measure_c::Ok, FromPreset},
+        {"Oshik", &F::Oshik, &measure_c::Oshik, FromPreset},
+        {"Ob", &F::Ob, &measure_c::Ob, FromPreset},
+    };
+
     // Depth of the crotch line below the waist line: half the hip with its ease, plus 10.
     double crotchDepth() const { return (Cb + Pb) / 2 + 10; }
     // The half hip (millimetres) from which this waist leaves no room for the waist darts:
@@ -34,50 +48,23 @@ struct lxBrukiSetting_c : public measure_c
     double halfHipLimit() const;
 };
 
-// All ten own fields come from the preset (Pt from Pt_platye, Pb from Pb_platye); the dialog
-// shows only the first five, and only those five are written back: a preset saved from the
-// trousers keeps its eases and girths that the trousers' dialog does not show.
-template <>
-struct PresetConversion<lxBrukiSetting_c>
-{
-    static lxBrukiSetting_c fromPreset(const measure_c &preset);
-    static void toPreset(measure_c &preset, const lxBrukiSetting_c &record);
-};
-
-class lxBruki : public lxLekalo
+class lxBruki : public Garment<lxBrukiSetting_c, lxBrukiSettings>
 {
     Q_OBJECT
 public:
     // mainWindow becomes the parent of the parameter dialog; none is needed to draft.
     explicit lxBruki(QWidget *mainWindow = nullptr);
-    ~lxBruki() override;
 
-    int showSettings(QWidget *parent) override;
-    QGraphicsItem *graphicsItem() override;
     void buildLekalo() override;
-    QString sizeName() override;
-    void setTitle(const QString &) override;
     QIcon icon() override;
-    void closeSettings() override;
-    QDialog *parameterDialog() const override;
 
     // Both pieces' extent in the pattern, each edge rounded to a whole millimetre.
     QRectF boundingRect() const override;
 
-    // Drafting without the dialog (command line, tests): set the record, then buildLekalo().
-    const lxBrukiSetting_c &currentSettings() const { return settings; }
-    void setSettings(const lxBrukiSetting_c &s) { settings = s; }
-    // The size shown in the annotation when no presets panel chose it.
-    void setSizeName(const QString &name) { sizeOverride = name; }
-
     LXLekaloItem *front() const { return frontPiece; }
     LXLekaloItem *back() const { return backPiece; }
-    lxBrukiSettings *settingsDialog() const;
 
 private:
-    lxBrukiSetting_c settings;
     LXLekaloItem *frontPiece;
     LXLekaloItem *backPiece;
-    QPointer<lxBrukiSettings> dialog;   // kept for the pattern's life: it remembers the last entries
-    QString sizeOverride;
 };
