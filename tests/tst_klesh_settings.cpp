@@ -7,6 +7,7 @@
 #include "measure/exdblspinbox.h"
 #include "pattern/lxlekaloannotation.h"
 #include "support/formhelpers.h"
+#include "support/garmentdialog.h"
 #include "support/modal.h"
 #include "view/lxtabwidget.h"
 
@@ -38,57 +39,17 @@ using testsupport::clickOk;
 using testsupport::Catalogue;
 using testsupport::choose;
 
-ExDblSpinBox *field(QWidget *dialog, const char *name)
-{
-    return child<ExDblSpinBox>(dialog, name);
-}
-
-// Runs showSettings while edit works on the dialog, then OK (or Cancel).
-int runDialog(LXskirtKlesh &lekalo, std::function<void(Klesh_settings *)> edit, bool ok = true)
-{
-    onNextModal([edit, ok](QWidget *w) {
-        auto *dialog = qobject_cast<Klesh_settings *>(w);
-        if (!dialog) {
-            qWarning("the active modal widget is not the flared skirt's dialog");
-            if (auto *d = qobject_cast<QDialog *>(w))
-                d->reject();
-            return;
-        }
-        edit(dialog);
-        if (!dialog->isVisible())
-            return;
-        if (ok)
-            clickOk(dialog);
-        else
-            dialog->reject();
-    });
-    return lekalo.showSettings(nullptr);
-}
+using testsupport::field;
+using testsupport::runDialog;
 
 const QString english = QStringLiteral(":/translations/velmora_en.qm");
 const QString russian = QStringLiteral(":/translations/velmora_ru.qm");
 
-struct Run
-{
-    int exitCode = -1;
-    QString err;
-};
+using testsupport::Run;
 
-// The program's own executable, headless as the command line runs.
 Run orvanta(const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.remove(QStringLiteral("DISPLAY"));
-    e.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(e);
-    p.start(qEnvironmentVariable("ORVANTA_BINARY_DIR") + QStringLiteral("/bin/orvanta"), args);
-    Run r;
-    if (!p.waitForFinished(120000))
-        return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return testsupport::runOrvanta(args);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "pattern/lxlekaloannotation.h"
 #include "pattern/lxlekaloitem.h"
 #include "support/formhelpers.h"
+#include "support/garmentdialog.h"
 #include "support/modal.h"
 #include "support/presetsettings.h"
 #include "view/lxtabwidget.h"
@@ -35,62 +36,17 @@ using testsupport::onNextModal;
 
 namespace {
 
+using testsupport::Catalogue;
 using testsupport::child;
 using testsupport::clickOk;
-using testsupport::Catalogue;
-
-ExDblSpinBox *field(QWidget *dialog, const char *name)
-{
-    return child<ExDblSpinBox>(dialog, name);
-}
+using testsupport::field;
+using testsupport::runDialog;
 
 void choose(QWidget *dialog, const char *box, const QString &text)
 {
-    auto *combo = child<QComboBox>(dialog, box);
-    const int index = combo->findText(text);
-    if (index < 0)
-        qFatal("no entry %s", qPrintable(text));
-    combo->setCurrentIndex(index);
+    testsupport::choose(child<QComboBox>(dialog, box), text);
 }
 
-// Runs showSettings while edit works on the dialog, then OK (unless the dialog was closed).
-int runDialog(lxBruki &lekalo, std::function<void(lxBrukiSettings *)> edit)
-{
-    onNextModal([edit](QWidget *w) {
-        auto *dialog = qobject_cast<lxBrukiSettings *>(w);
-        if (!dialog) {
-            qWarning("the active modal widget is not the trousers dialog");
-            if (auto *d = qobject_cast<QDialog *>(w))
-                d->reject();
-            return;
-        }
-        edit(dialog);
-        if (dialog->isVisible())
-            clickOk(dialog);
-    });
-    return lekalo.showSettings(nullptr);
-}
-
-QString orvanta()
-{
-    return qEnvironmentVariable("ORVANTA_BINARY_DIR") + QStringLiteral("/bin/orvanta");
-}
-
-// Runs the command line headless; returns its exit code and stderr.
-int runOrvanta(const QStringList &args, QString *err = nullptr)
-{
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.remove(QStringLiteral("DISPLAY"));
-    e.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(e);
-    p.start(orvanta(), args);
-    if (!p.waitForFinished(120000))
-        return -1;
-    if (err)
-        *err = QString::fromUtf8(p.readAllStandardError());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-}
 
 const QString presetName = QStringLiteral("trousers test preset");
 
@@ -144,34 +100,15 @@ void TestLxBrukiSettings::form()
     QCOMPARE(buttons->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QVERIFY(buttons->centerButtons());
 
-    const char *rows[][2] = {{"label_5", "dsbDbk"}, {"label_4", "dsbCt"}, {"label_3", "dsbCb"},
-                             {"label_2", "dsbDbb"}, {"label", "dsbSHn"}};
-    auto *grid = child<QGridLayout>(&dialog, "gridLayout");
+    const QList<testsupport::FormRow> rows{{"label_5", "dsbDbk"}, {"label_4", "dsbCt"}, {"label_3", "dsbCb"},
+                                           {"label_2", "dsbDbb"}, {"label", "dsbSHn"}};
+    QString mismatch;
+    QVERIFY2(testsupport::checkRows(&dialog, child<QGridLayout>(&dialog, "gridLayout"), rows, {}, &mismatch),
+             qPrintable(mismatch));
     QList<QWidget *> stops;
-    for (int row = 0; row < 5; ++row) {
-        auto *label = child<QLabel>(&dialog, rows[row][0]);
-        ExDblSpinBox *box = field(&dialog, rows[row][1]);
-        QCOMPARE(grid->itemAtPosition(row, 0)->widget(), label);
-        QCOMPARE(grid->itemAtPosition(row, 1)->widget(), box);
-        QCOMPARE(label->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-        QCOMPARE(box->decimals(), 1);
-        QCOMPARE(box->minimum(), 0.0);
-        QCOMPARE(box->maximum(), 999.0);
-        QCOMPARE(box->singleStep(), 0.5);
-        QCOMPARE(box->maximumSize(), QSize(75, 25));
-        stops << box;
-    }
-    stops << buttons;
-    QList<QWidget *> visited;
-    QWidget *w = stops.first();
-    do {
-        for (QWidget *stop : stops) {
-            if ((stop == w || stop->isAncestorOf(w)) && (visited.isEmpty() || visited.last() != stop))
-                visited.append(stop);
-        }
-        w = w->nextInFocusChain();
-    } while (w != stops.first());
-    QCOMPARE(visited.mid(0, stops.size()), stops);
+    for (const testsupport::FormRow &row : rows)
+        stops << field(&dialog, QLatin1String(row.field));
+    QVERIFY(testsupport::tabVisits(stops << buttons));
 }
 
 void TestLxBrukiSettings::texts_data()
@@ -286,37 +223,30 @@ void TestLxBrukiSettings::refusals()
     QFETCH(QString, warning);
 
     lxBruki lekalo;
-    std::shared_ptr<testsupport::MessageBoxSeen> seen;
-    bool stayedOpen = false;
-    QString style;
-    const int result = runDialog(lekalo, [&](lxBrukiSettings *d) {
-        const char *boxes[] = {"dsbDbk", "dsbCt", "dsbCb", "dsbDbb", "dsbSHn"};
-        for (int i = 0; i < 5; ++i)
-            field(d, boxes[i])->setValue(values[i]);
-        if (warning.isEmpty())
-            return;
-        seen = testsupport::answerNextMessageBox(QMessageBox::Ok);
-        clickOk(d);
-        stayedOpen = d->isVisible();
-        const QString key = warning.section(QLatin1Char('('), 1, 1).section(QLatin1Char(')'), 0, 0);
-        style = field(d, qPrintable(QStringLiteral("dsb") + key))->styleSheet();
-        d->reject();
-    });
+    const char *boxes[] = {"dsbDbk", "dsbCt", "dsbCb", "dsbDbb", "dsbSHn"};
+    QMap<QString, double> fields;
+    for (int i = 0; i < 5; ++i)
+        fields.insert(QLatin1String(boxes[i]), values[i]);
     if (warning.isEmpty()) {
-        QCOMPARE(result, 1);
+        QCOMPARE(runDialog(lekalo, [&](lxBrukiSettings *d) {
+                     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+                         field(d, it.key())->setValue(it.value());
+                 }),
+                 1);
         QCOMPARE(lekalo.currentSettings().Cb, values[2] * 10);
         QVERIFY(!lekalo.front()->outline.isEmpty());
         return;
     }
-    QCOMPARE(result, 0);
-    QVERIFY(seen && seen->seen);
-    QCOMPARE(seen->title, QStringLiteral("Wrong parameters"));
-    QVERIFY2(seen->text.startsWith(warning), qPrintable(seen->text));
-    QVERIFY(stayedOpen);
-    QVERIFY(style.contains(QStringLiteral("255, 0, 0")));
+    const QString key = warning.section(QLatin1Char('('), 1, 1).section(QLatin1Char(')'), 0, 0);
+    const testsupport::Refused r = testsupport::offerRefused(lekalo, fields, QStringLiteral("dsb") + key);
+    QCOMPARE(r.result, 0);
+    QVERIFY(r.seen && r.seen->seen);
+    QCOMPARE(r.seen->title, QStringLiteral("Wrong parameters"));
+    QVERIFY2(r.seen->text.startsWith(warning), qPrintable(r.seen->text));
+    QVERIFY(r.stayedOpen);
+    QVERIFY(r.style.contains(QStringLiteral("255, 0, 0")));
     QVERIFY(lekalo.front()->outline.isEmpty());   // refused, then cancelled: nothing drafted
 }
-
 // Saved over a user preset that carries eases and girths the dialog does not show: the five
 // fields change, the rest stays as it was.
 void TestLxBrukiSettings::savingAPresetKeepsWhatTheDialogDoesNotShow()
@@ -428,12 +358,10 @@ void TestLxBrukiSettings::commandLineExportsEveryFormat()
     QTemporaryDir dir;
     for (const char *format : {"pdf", "svg", "json"}) {
         const QString out = dir.filePath(QStringLiteral("w.") + QLatin1String(format));
-        QString err;
-        QCOMPARE(runOrvanta({"export", "trousers-women", "--height", "164", "--size", "44", "--set", "Dbk=60",
-                             "-o", out},
-                            &err),
-                 0);
-        QVERIFY2(QFileInfo(out).size() > 0, qPrintable(err));
+        const testsupport::Run run = testsupport::runOrvanta(
+            {"export", "trousers-women", "--height", "164", "--size", "44", "--set", "Dbk=60", "-o", out});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(QFileInfo(out).size() > 0, qPrintable(run.err));
     }
     QFile json(dir.filePath(QStringLiteral("w.json")));
     QVERIFY(json.open(QIODevice::ReadOnly));
@@ -452,10 +380,10 @@ void TestLxBrukiSettings::commandLineExportsEveryFormat()
     }
     QVERIFY(found);
 
-    QString err;
     const QString refused = dir.filePath(QStringLiteral("refused.pdf"));
-    QVERIFY(runOrvanta({"export", "trousers-women", "--set", "Dbk=20", "-o", refused}, &err) != 0);
-    QVERIFY2(err.contains(QStringLiteral("(Dbk)")), qPrintable(err));
+    const testsupport::Run run = testsupport::runOrvanta({"export", "trousers-women", "--set", "Dbk=20", "-o", refused});
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(run.err.contains(QStringLiteral("(Dbk)")), qPrintable(run.err));
     QVERIFY(!QFileInfo::exists(refused));
 }
 

@@ -9,6 +9,7 @@
 #include "measure/standartsizes.h"
 #include "pattern/lxlekaloitem.h"
 #include "support/formhelpers.h"
+#include "support/garmentdialog.h"
 #include "support/modal.h"
 #include "support/presetsettings.h"
 #include "view/lxtabwidget.h"
@@ -34,13 +35,11 @@ using testsupport::onNextModal;
 
 namespace {
 
+using testsupport::answerName;
 using testsupport::child;
 using testsupport::clickOk;
-
-ExDblSpinBox *field(QWidget *dialog, const char *name)
-{
-    return child<ExDblSpinBox>(dialog, name);
-}
+using testsupport::field;
+using testsupport::runDialog;
 
 void choose(QWidget *dialog, const char *box, const QString &text)
 {
@@ -54,50 +53,6 @@ void choose(QWidget *dialog, const char *box, const QString &text)
     combo->setCurrentIndex(index);
 }
 
-int runDialog(lxManBruki &lekalo, std::function<void(lxManBrukiSettings *)> edit)
-{
-    onNextModal([edit](QWidget *w) {
-        auto *dialog = qobject_cast<lxManBrukiSettings *>(w);
-        if (!dialog) {
-            qWarning("the active modal widget is not the trousers dialog");
-            if (auto *d = qobject_cast<QDialog *>(w))
-                d->reject();
-            return;
-        }
-        edit(dialog);
-        if (dialog->isVisible())
-            clickOk(dialog);
-    });
-    return lekalo.showSettings(nullptr);
-}
-
-void answerName(const QString &name)
-{
-    onNextModal([name](QWidget *w) {
-        auto *ask = qobject_cast<QInputDialog *>(w);
-        if (!ask) {
-            qobject_cast<QDialog *>(w)->reject();
-            return;
-        }
-        ask->setTextValue(name);
-        ask->accept();
-    });
-}
-
-int runOrvanta(const QStringList &args, QString *err = nullptr)
-{
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.remove(QStringLiteral("DISPLAY"));
-    e.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(e);
-    p.start(qEnvironmentVariable("ORVANTA_BINARY_DIR") + QStringLiteral("/bin/orvanta"), args);
-    if (!p.waitForFinished(120000))
-        return -1;
-    if (err)
-        *err = QString::fromUtf8(p.readAllStandardError());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-}
 
 const QString newPreset = QStringLiteral("men's trousers new");
 const QString oldPreset = QStringLiteral("men's trousers old");
@@ -378,9 +333,10 @@ void TestLxManBrukiSettings::commandLineExportsEveryFormat()
     QTemporaryDir dir;
     for (const char *format : {"pdf", "svg", "json"}) {
         const QString out = dir.filePath(QStringLiteral("m.") + QLatin1String(format));
-        QString err;
-        QCOMPARE(runOrvanta({"export", "trousers-men", "--height", "182", "--size", "58", "-o", out}, &err), 0);
-        QVERIFY2(QFileInfo(out).size() > 0, qPrintable(err));
+        const testsupport::Run run =
+            testsupport::runOrvanta({"export", "trousers-men", "--height", "182", "--size", "58", "-o", out});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(QFileInfo(out).size() > 0, qPrintable(run.err));
     }
     QFile json(dir.filePath(QStringLiteral("m.json")));
     QVERIFY(json.open(QIODevice::ReadOnly));
@@ -396,9 +352,10 @@ void TestLxManBrukiSettings::commandLineExportsEveryFormat()
     }
     QVERIFY(found);
 
-    QString err;
-    QVERIFY(runOrvanta({"export", "trousers-men", "--set", "Dbb=70", "-o", dir.filePath("x.svg")}, &err) != 0);
-    QVERIFY2(err.contains(QStringLiteral("(Dbb)")), qPrintable(err));
+    const testsupport::Run run =
+        testsupport::runOrvanta({"export", "trousers-men", "--set", "Dbb=70", "-o", dir.filePath("x.svg")});
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(run.err.contains(QStringLiteral("(Dbb)")), qPrintable(run.err));
 }
 
 QTEST_MAIN(TestLxManBrukiSettings)

@@ -9,6 +9,7 @@
 #include "pattern/lxlekaloannotation.h"
 #include "pattern/lxlekaloitem.h"
 #include "support/formhelpers.h"
+#include "support/garmentdialog.h"
 #include "support/modal.h"
 #include "support/presetsettings.h"
 #include "view/lxtabwidget.h"
@@ -40,10 +41,7 @@ using testsupport::clickOk;
 using testsupport::Catalogue;
 using testsupport::choose;
 
-ExDblSpinBox *field(QWidget *dialog, const char *name)
-{
-    return child<ExDblSpinBox>(dialog, name);
-}
+using testsupport::field;
 
 const QString en = QStringLiteral(":/translations/velmora_en.qm");
 const QString ru = QStringLiteral(":/translations/velmora_ru.qm");
@@ -353,16 +351,9 @@ void TestLXplatyeSettings::commandLineExports()
     QFETCH(QString, file);
     QTemporaryDir dir;
     const QString out = dir.filePath(file);
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    e.remove(QStringLiteral("DISPLAY"));
-    p.setProcessEnvironment(e);
-    p.start(qEnvironmentVariable("ORVANTA_BINARY_DIR") + QStringLiteral("/bin/orvanta"),
-            {"export", "dress-classic", "--height", "164", "--size", "44", "--set", "Cg=45", "--set", "Du=100",
-             "-o", out});
-    QVERIFY(p.waitForFinished(120000));
-    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    const testsupport::Run run = testsupport::runOrvanta(
+        {"export", "dress-classic", "--height", "164", "--size", "44", "--set", "Cg=45", "--set", "Du=100", "-o", out});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY(QFileInfo(out).size() > 0);
     if (!file.endsWith(QLatin1String(".json")))
         return;

@@ -9,6 +9,7 @@
 #include "pattern/lxlekaloannotation.h"
 #include "pattern/lxlekaloitem.h"
 #include "support/formhelpers.h"
+#include "support/garmentdialog.h"
 #include "support/modal.h"
 #include "view/lxtabwidget.h"
 
@@ -38,32 +39,8 @@ using testsupport::child;
 using testsupport::clickOk;
 using testsupport::Catalogue;
 
-ExDblSpinBox *field(QWidget *dialog, const QString &name)
-{
-    return child<ExDblSpinBox>(dialog, qPrintable(name));
-}
-
-// Runs showSettings while edit works on the dialog, then OK (or Cancel) unless edit closed it.
-int runDialog(lxPlatyeTrikotaz &lekalo, std::function<void(lxPlTrikotazSettings *)> edit, bool ok = true)
-{
-    onNextModal([edit, ok](QWidget *w) {
-        auto *dialog = qobject_cast<lxPlTrikotazSettings *>(w);
-        if (!dialog) {
-            qWarning("the active modal widget is not the dress dialog");
-            if (auto *d = qobject_cast<QDialog *>(w))
-                d->reject();
-            return;
-        }
-        edit(dialog);
-        if (!dialog->isVisible())
-            return;
-        if (ok)
-            clickOk(dialog);
-        else
-            dialog->reject();
-    });
-    return lekalo.showSettings(nullptr);
-}
+using testsupport::field;
+using testsupport::runDialog;
 
 // The hand-worked dress of the construction tests, in centimetres as the dialog shows it:
 // waist line 40, hip line 60.5, bust line 19, shoulder point 16 from the fold and 1.6 below
@@ -79,11 +56,6 @@ void fill(QWidget *dialog, const QMap<QString, double> &values)
 }
 
 const QString presetName = QStringLiteral("knitted dress test preset");
-
-QString orvanta()
-{
-    return qEnvironmentVariable("ORVANTA_BINARY_DIR") + QStringLiteral("/bin/orvanta");
-}
 
 } // namespace
 
@@ -485,14 +457,9 @@ void TestLxPlTrikotazSettings::commandLineExports()
     QFETCH(QString, file);
     QTemporaryDir dir;
     const QString out = dir.filePath(file);
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(orvanta(), {"export", "dress-knitted", "--height", "164", "--size", "44", "-o", out});
-    QVERIFY(p.waitForFinished(120000));
-    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    const testsupport::Run run =
+        testsupport::runOrvanta({"export", "dress-knitted", "--height", "164", "--size", "44", "-o", out});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.size() > 0);
@@ -523,16 +490,11 @@ void TestLxPlTrikotazSettings::commandLineRefusesAShortShoulderSlope()
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("dress.svg"));
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(orvanta(), {"export", "dress-knitted", "--lang", "en", "--set", "Vpk=15", "-o", out});
-    QVERIFY(p.waitForFinished(120000));
-    QVERIFY(p.exitCode() != 0);
+    const testsupport::Run run =
+        testsupport::runOrvanta({"export", "dress-knitted", "--lang", "en", "--set", "Vpk=15", "-o", out});
+    QVERIFY(run.exitCode > 0);   // finished, and failed
     QVERIFY(!QFile::exists(out));
-    const QString err = QString::fromUtf8(p.readAllStandardError());
+    const QString &err = run.err;
     // 164/44: xs = 183 - 5 = 178, waist 430 - 10 = 420, bust line 208 - 10 = 198; the least Vpk
     // is sqrt(178^2 + 222^2) = sqrt(80968) = 284.55 mm, so 28.5 cm.
     QVERIFY2(err.contains(QStringLiteral("Wrong yardsticks: ")), qPrintable(err));

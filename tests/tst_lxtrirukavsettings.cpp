@@ -10,6 +10,7 @@
 #include "pattern/lxlekaloannotation.h"
 #include "pattern/lxlekaloitem.h"
 #include "support/formhelpers.h"
+#include "support/garmentdialog.h"
 #include "support/modal.h"
 #include "view/lxtabwidget.h"
 
@@ -40,10 +41,9 @@ using testsupport::child;
 using testsupport::clickOk;
 using testsupport::Catalogue;
 
-ExDblSpinBox *field(QWidget *dialog, const QString &name)
-{
-    return child<ExDblSpinBox>(dialog, qPrintable(name));
-}
+using testsupport::field;
+using testsupport::runDialog;
+using testsupport::saveAs;
 
 void choose(QWidget *dialog, const QString &entry)
 {
@@ -52,42 +52,6 @@ void choose(QWidget *dialog, const QString &entry)
     if (index < 0)
         qFatal("no entry %s", qPrintable(entry));
     box->setCurrentIndex(index);
-}
-
-// Saves the dialog's values through the panel's Save button under name.
-void saveAs(QWidget *dialog, const QString &name)
-{
-    onNextModal([name](QWidget *w) {
-        auto *ask = qobject_cast<QInputDialog *>(w);
-        if (!ask) {
-            qobject_cast<QDialog *>(w)->reject();
-            return;
-        }
-        ask->setTextValue(name);
-        ask->accept();
-    });
-    child<QPushButton>(dialog, "pbSave")->click();
-}
-
-int runDialog(lxTriRukav &lekalo, std::function<void(lxTriRukavSettings *)> edit, bool ok = true)
-{
-    onNextModal([edit, ok](QWidget *w) {
-        auto *dialog = qobject_cast<lxTriRukavSettings *>(w);
-        if (!dialog) {
-            qWarning("the active modal widget is not the sleeve dialog");
-            if (auto *d = qobject_cast<QDialog *>(w))
-                d->reject();
-            return;
-        }
-        edit(dialog);
-        if (!dialog->isVisible())
-            return;
-        if (ok)
-            clickOk(dialog);
-        else
-            dialog->reject();
-    });
-    return lekalo.showSettings(nullptr);
 }
 
 // Presets of the user: A measured to the millimetre, B in whole centimetres.
@@ -105,23 +69,6 @@ measure_c preset(double Dr, double Drdol, double Op, double Oz, double Vprz)
     m.Vprz = Vprz;
     m.Vpk = 433;   // not the sleeve's: must survive a save from its dialog
     return m;
-}
-
-QString orvanta()
-{
-    return qEnvironmentVariable("ORVANTA_BINARY_DIR") + QStringLiteral("/bin/orvanta");
-}
-
-// Runs the command line headless as a user's script would.
-QProcess *runOrvanta(QProcess &p, const QStringList &args)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(orvanta(), args);
-    p.waitForFinished(120000);
-    return &p;
 }
 
 } // namespace
@@ -475,9 +422,9 @@ void TestLxTriRukavSettings::commandLineExports()
     QFETCH(QString, file);
     QTemporaryDir dir;
     const QString out = dir.filePath(file);
-    QProcess p;
-    runOrvanta(p, {"export", "sleeve-knitted", "--height", "164", "--size", "44", "-o", out});
-    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAllStandardError().constData());
+    const testsupport::Run run =
+        testsupport::runOrvanta({"export", "sleeve-knitted", "--height", "164", "--size", "44", "-o", out});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.size() > 0);
@@ -501,12 +448,11 @@ void TestLxTriRukavSettings::commandLineRefusesANarrowUpperArm()
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("sleeve.svg"));
-    QProcess p;
-    runOrvanta(p, {"export", "sleeve-knitted", "--lang", "en", "--set", "Or=3", "-o", out});
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QVERIFY(p.exitCode() != 0);
+    const testsupport::Run run =
+        testsupport::runOrvanta({"export", "sleeve-knitted", "--lang", "en", "--set", "Or=3", "-o", out});
+    QVERIFY(run.exitCode > 0);   // finished, and failed
     QVERIFY(!QFile::exists(out));
-    const QString err = QString::fromUtf8(p.readAllStandardError());
+    const QString &err = run.err;
     QVERIFY2(err.contains(QStringLiteral("(Or): at least 4 cm: a narrower upper arm turns the sleeve cap inside out")),
              qPrintable(err));
 }

@@ -7,6 +7,7 @@
 #include "measure/exdblspinbox.h"
 #include "measure/standartsizes.h"
 #include "support/formhelpers.h"
+#include "support/garmentdialog.h"
 #include "support/modal.h"
 #include "support/presetsettings.h"
 #include "view/lxtabwidget.h"
@@ -34,10 +35,7 @@ namespace {
 using testsupport::child;
 using testsupport::Catalogue;
 
-ExDblSpinBox *field(QWidget *dialog, const char *name)
-{
-    return child<ExDblSpinBox>(dialog, name);
-}
+using testsupport::field;
 
 const QString en = QStringLiteral(":/translations/velmora_en.qm");
 const QString ru = QStringLiteral(":/translations/velmora_ru.qm");
@@ -282,15 +280,7 @@ void TestLXVRukavSettings::commandLineExports()
     QTemporaryDir dir;
     const QString out = dir.filePath(file);
     const auto run = [&](const QStringList &sets) {
-        QProcess p;
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        e.remove(QStringLiteral("DISPLAY"));
-        p.setProcessEnvironment(e);
-        p.start(qEnvironmentVariable("ORVANTA_BINARY_DIR") + QStringLiteral("/bin/orvanta"),
-                QStringList{"export", "sleeve-set-in"} + sets + QStringList{"-o", out});
-        p.waitForFinished(120000);
-        return p.exitCode();
+        return testsupport::runOrvanta(QStringList{"export", "sleeve-set-in"} + sets + QStringList{"-o", out}).exitCode;
     };
     QCOMPARE(run({"--set", "Druk=62"}), 0);
     QVERIFY(QFileInfo(out).size() > 0);

@@ -9,6 +9,7 @@
 #include "pattern/lxlekaloannotation.h"
 #include "pattern/lxlekaloitem.h"
 #include "support/formhelpers.h"
+#include "support/garmentdialog.h"
 #include "support/modal.h"
 #include "view/lxtabwidget.h"
 
@@ -35,32 +36,8 @@ using testsupport::clickOk;
 using testsupport::Catalogue;
 using testsupport::choose;
 
-ExDblSpinBox *field(QWidget *dialog, const char *name)
-{
-    return child<ExDblSpinBox>(dialog, name);
-}
-
-// Runs showSettings while action edits the dialog, then OK (or Cancel).
-int runDialog(LXskirt &lekalo, std::function<void(StraightSkirt *)> edit, bool ok = true)
-{
-    onNextModal([edit, ok](QWidget *w) {
-        auto *dialog = qobject_cast<StraightSkirt *>(w);
-        if (!dialog) {
-            qWarning("the active modal widget is not the skirt dialog");
-            if (auto *d = qobject_cast<QDialog *>(w))
-                d->reject();
-            return;
-        }
-        edit(dialog);
-        if (!dialog->isVisible())
-            return;
-        if (ok)
-            clickOk(dialog);
-        else
-            dialog->reject();
-    });
-    return lekalo.showSettings(nullptr);
-}
+using testsupport::field;
+using testsupport::runDialog;
 
 const QString presetName = QStringLiteral("skirt test preset");
 
@@ -155,18 +132,8 @@ void TestStraightSkirt::fields()
 void TestStraightSkirt::tabOrder()
 {
     StraightSkirt dialog;
-    const QList<QWidget *> stops{field(&dialog, "Ct"), field(&dialog, "Cb"), field(&dialog, "Du"),
-                                 field(&dialog, "dsbDst"), child<QDialogButtonBox>(&dialog, "buttonBox")};
-    QList<QWidget *> visited;
-    QWidget *w = stops.first();
-    do {
-        for (QWidget *stop : stops) {
-            if ((stop == w || stop->isAncestorOf(w)) && (visited.isEmpty() || visited.last() != stop))
-                visited.append(stop);
-        }
-        w = w->nextInFocusChain();
-    } while (w != stops.first());
-    QCOMPARE(visited.mid(0, stops.size()), stops);
+    QVERIFY(testsupport::tabVisits({field(&dialog, "Ct"), field(&dialog, "Cb"), field(&dialog, "Du"),
+                                    field(&dialog, "dsbDst"), child<QDialogButtonBox>(&dialog, "buttonBox")}));
 }
 
 void TestStraightSkirt::texts_data()
@@ -310,24 +277,14 @@ void TestStraightSkirt::refusesAValueNotAboveZero()
     QVERIFY(language.loaded);
     LXskirt lekalo;
     const lxskirt_settings_c before = lekalo.currentSettings();
-    std::shared_ptr<testsupport::MessageBoxSeen> seen;
-    bool stayedOpen = false;
-    QString style;
-    const int result = runDialog(lekalo, [&](StraightSkirt *dialog) {
-        field(dialog, qPrintable(box))->setValue(0);
-        seen = testsupport::answerNextMessageBox(QMessageBox::Ok);
-        clickOk(dialog);                      // returns once the warning is answered
-        stayedOpen = dialog->isVisible();
-        style = field(dialog, qPrintable(box))->styleSheet();
-        dialog->reject();
-    });
-    QCOMPARE(result, 0);
-    QVERIFY(seen && seen->seen);
-    QCOMPARE(seen->title, title);
-    QCOMPARE(seen->text, text);
-    QCOMPARE(seen->buttons.size(), 1);
-    QVERIFY(stayedOpen);
-    QVERIFY(style.contains(QStringLiteral("255, 0, 0")));
+    const testsupport::Refused r = testsupport::offerRefused(lekalo, {{box, 0.0}}, box);
+    QCOMPARE(r.result, 0);
+    QVERIFY(r.seen && r.seen->seen);
+    QCOMPARE(r.seen->title, title);
+    QCOMPARE(r.seen->text, text);
+    QCOMPARE(r.seen->buttons.size(), 1);
+    QVERIFY(r.stayedOpen);
+    QVERIFY(r.style.contains(QStringLiteral("255, 0, 0")));
     // Refused and then cancelled: the pattern's record is untouched and nothing was drafted.
     QCOMPARE(lekalo.currentSettings().halfWaist, before.halfWaist);
     QCOMPARE(lekalo.currentSettings().backWaistLength, before.backWaistLength);
