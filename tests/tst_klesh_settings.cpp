@@ -169,16 +169,7 @@ void TestKleshSettings::tabOrder()
     const QList<QWidget *> stops{field(&dialog, "Ct"), field(&dialog, "Cb"), field(&dialog, "Dts"),
                                  field(&dialog, "Du"), field(&dialog, "Pt"), field(&dialog, "Pb"),
                                  child<QDialogButtonBox>(&dialog, "buttonBox")};
-    QList<QWidget *> visited;
-    QWidget *w = stops.first();
-    do {
-        for (QWidget *stop : stops) {
-            if ((stop == w || stop->isAncestorOf(w)) && (visited.isEmpty() || visited.last() != stop))
-                visited.append(stop);
-        }
-        w = w->nextInFocusChain();
-    } while (w != stops.first());
-    QCOMPARE(visited.mid(0, stops.size()), stops);
+    QVERIFY(testsupport::tabVisits(stops));
 }
 
 void TestKleshSettings::texts_data()

@@ -141,16 +141,7 @@ void TestLXplatyeSettings::tabOrder()
                              "dsbDpl", "dsbOr", "dsbOz", "dsbDrdol", "dsbDr", "dsbDu"})
         stops << field(&dialog, name);
     stops << child<QDialogButtonBox>(&dialog, "buttonBox");
-    QList<QWidget *> visited;
-    QWidget *w = stops.first();
-    do {
-        for (QWidget *stop : stops) {
-            if ((stop == w || stop->isAncestorOf(w)) && (visited.isEmpty() || visited.last() != stop))
-                visited.append(stop);
-        }
-        w = w->nextInFocusChain();
-    } while (w != stops.first());
-    QCOMPARE(visited.mid(0, stops.size()), stops);
+    QVERIFY(testsupport::tabVisits(stops));
 }
 
 void TestLXplatyeSettings::texts_data()

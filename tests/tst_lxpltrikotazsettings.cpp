@@ -151,16 +151,7 @@ void TestLxPlTrikotazSettings::tabOrder()
     for (const char *name : {"dsbCsh", "dsbCg", "dsbCt", "dsbCb", "dsbDst2", "dsbSHpl", "dsbVprz", "dsbVpk", "dsbDu"})
         stops << field(&dialog, QLatin1String(name));
     stops << child<QDialogButtonBox>(&dialog, "buttonBox");
-    QList<QWidget *> visited;
-    QWidget *w = stops.first();
-    do {
-        for (QWidget *stop : stops) {
-            if ((stop == w || stop->isAncestorOf(w)) && (visited.isEmpty() || visited.last() != stop))
-                visited.append(stop);
-        }
-        w = w->nextInFocusChain();
-    } while (w != stops.first());
-    QCOMPARE(visited.mid(0, stops.size()), stops);
+    QVERIFY(testsupport::tabVisits(stops));
 }
 
 void TestLxPlTrikotazSettings::texts_data()

@@ -136,16 +136,7 @@ void TestLxTriRukavSettings::formLayout()
     for (const char *name : {"dsbDr", "dsbDrdol", "dsbOr", "dsbOz", "dsbVprz"})
         stops << field(&dialog, QLatin1String(name));
     stops << buttons;
-    QList<QWidget *> visited;
-    QWidget *w = stops.first();
-    do {
-        for (QWidget *stop : stops) {
-            if ((stop == w || stop->isAncestorOf(w)) && (visited.isEmpty() || visited.last() != stop))
-                visited.append(stop);
-        }
-        w = w->nextInFocusChain();
-    } while (w != stops.first());
-    QCOMPARE(visited.mid(0, stops.size()), stops);
+    QVERIFY(testsupport::tabVisits(stops));
 }
 
 void TestLxTriRukavSettings::fields_data()

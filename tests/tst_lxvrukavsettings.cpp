@@ -99,16 +99,7 @@ void TestLXVRukavSettings::form()
     }
     // Tab order: the rows, then the buttons.
     stops << child<QDialogButtonBox>(&dialog, "buttonBox");
-    QList<QWidget *> visited;
-    QWidget *w = stops.first();
-    do {
-        for (QWidget *stop : stops) {
-            if ((stop == w || stop->isAncestorOf(w)) && (visited.isEmpty() || visited.last() != stop))
-                visited.append(stop);
-        }
-        w = w->nextInFocusChain();
-    } while (w != stops.first());
-    QCOMPARE(visited.mid(0, stops.size()), stops);
+    QVERIFY(testsupport::tabVisits(stops));
 }
 
 void TestLXVRukavSettings::texts_data()
